@@ -1,0 +1,250 @@
+#include "core/app/restart.h"
+
+#include "core/hooks/debounce.h"
+#include "core/routing/router.h"
+#include "core/storage/local_storage_service.h"
+
+#include <QDebug>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPixmapCache>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <QCoroSignal>
+
+#include <optional>
+
+namespace vantel {
+
+namespace {
+QPointer<AppRoot>& currentRoot()
+{
+    static QPointer<AppRoot> r;
+    return r;
+}
+QPointer<QWidget>& rootCtx()
+{
+    static QPointer<QWidget> w;
+    return w;
+}
+std::vector<std::function<QCoro::Task<>()>>& steps()
+{
+    static std::vector<std::function<QCoro::Task<>()>> s;
+    return s;
+}
+}  // namespace
+
+AppRoot::AppRoot(Factory factory, QWidget* parent) : QWidget(parent), m_factory(std::move(factory))
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    currentRoot() = this;
+    build();
+}
+
+void AppRoot::build()
+{
+    ++m_generation;
+    m_tree = m_factory(this);
+    layout()->addWidget(m_tree);
+    Q_EMIT rebuilt();
+}
+
+void AppRoot::restart()
+{
+    if (m_pending)
+        return;
+    m_pending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_pending = false;
+        if (m_tree) {
+            m_tree->hide();
+            delete m_tree.data();
+        }
+        build();
+    });
+}
+
+AppRoot* AppRoot::of(const QWidget* w)
+{
+    for (const QWidget* p = w; p; p = p->parentWidget())
+        if (auto* r = qobject_cast<const AppRoot*>(p))
+            return const_cast<AppRoot*>(r);
+    return nullptr;
+}
+
+AppRoot* AppRoot::current() { return currentRoot().data(); }
+
+void SessionTeardown::addStep(std::function<QCoro::Task<>()> step) { steps().push_back(std::move(step)); }
+
+QCoro::Task<> SessionTeardown::run()
+{
+    try {
+        QPixmapCache::clear();
+    } catch (...) {
+    }
+    for (auto& step : steps()) {
+        try {
+            co_await step();
+        } catch (const std::exception& e) {
+            qWarning() << "teardown step failed:" << e.what();
+        } catch (...) {
+        }
+    }
+    try {
+        Debouncer::cancelAll();
+    } catch (...) {
+    }
+}
+
+QCoro::Task<> restartMyApp(QPointer<QWidget> context)
+{
+    co_await SessionTeardown::run();
+    AppRoot* root = context ? AppRoot::of(context) : nullptr;
+    if (!root)
+        root = AppRoot::current();
+    if (!root)
+        throw std::runtime_error("no restartable root above the context");
+    root->restart();
+}
+
+void setRootContext(QWidget* w) { rootCtx() = w; }
+QWidget* rootContext() { return rootCtx().data(); }
+
+// ---- session expiry ----
+
+namespace {
+
+class SessionDialog : public QDialog {
+public:
+    explicit SessionDialog(QWidget* parent) : QDialog(parent)
+    {
+        setObjectName(QStringLiteral("SessionExpiredDialog"));
+        setWindowTitle(QStringLiteral("Session expired"));
+        setModal(true);
+        setWindowFlag(Qt::WindowCloseButtonHint, false);
+        auto* layout = new QVBoxLayout(this);
+        auto* title = new QLabel(QStringLiteral("Session expired"));
+        QFont f = title->font();
+        f.setBold(true);
+        f.setPointSize(f.pointSize() + 2);
+        title->setFont(f);
+        layout->addWidget(title);
+        layout->addWidget(new QLabel(QStringLiteral("Session expired. Please login again.")));
+        auto* buttons = new QDialogButtonBox;
+        auto* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+        connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+        layout->addWidget(buttons);
+    }
+    // Only "OK" closes it: Escape and the window's close do nothing.
+    void reject() override {}
+};
+
+std::optional<SharedCompletion>& flowSlot()
+{
+    static std::optional<SharedCompletion> s;
+    return s;
+}
+
+QCoro::Task<> clearAndGoLogin()
+{
+    try {
+        co_await LocalStorageService::deleteAll();
+    } catch (...) {
+    }
+    QPointer<QWidget> ctx = rootContext();
+    if (ctx) {
+        try {
+            co_await restartMyApp(ctx);
+            co_return;
+        } catch (...) {
+        }
+    }
+    if (ctx)
+        if (auto* r = Router::of(ctx))
+            r->goNamed(QStringLiteral("Login"));
+}
+
+QCoro::Task<> runFlow(SharedCompletion done)
+{
+    bool failed = false;
+    try {
+        QPointer<QWidget> ctx = rootContext();
+        if (ctx) {
+            auto* dialog = new SessionDialog(ctx->window());
+            dialog->setAttribute(Qt::WA_DeleteOnClose);
+            dialog->open();
+            co_await qCoro(dialog, &QDialog::finished);
+        }
+        co_await clearAndGoLogin();
+    } catch (...) {
+        failed = true;
+    }
+    if (failed) {
+        try {
+            co_await clearAndGoLogin();
+        } catch (...) {
+        }
+    }
+    flowSlot().reset();
+    done.complete({});
+}
+
+}  // namespace
+
+QCoro::Task<> SessionExpiredHandler::show()
+{
+    if (!flowSlot()) {
+        flowSlot().emplace();
+        auto flow = *flowSlot();
+        runFlow(flow);
+        co_await flow.wait();
+        co_return;
+    }
+    auto flow = *flowSlot();
+    co_await flow.wait();
+}
+
+bool SessionExpiredHandler::running() { return flowSlot().has_value(); }
+
+// ---- crash screen ----
+
+QWidget* makeCrashScreen()
+{
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("AppCustomErrorScreen"));
+    auto* layout = new QVBoxLayout(page);
+    layout->addStretch(1);
+    auto* title = new QLabel(QStringLiteral("Something went wrong"));
+    title->setAlignment(Qt::AlignCenter);
+    QFont f = title->font();
+    f.setBold(true);
+    f.setPointSize(14);
+    title->setFont(f);
+    layout->addWidget(title);
+    auto* count = new QLabel;
+    count->setAlignment(Qt::AlignCenter);
+    layout->addWidget(count);
+    layout->addStretch(1);
+    auto secondsLeft = std::make_shared<int>(5);
+    auto update = [count, secondsLeft] { count->setText(QStringLiteral("Restarting in %1 s").arg(*secondsLeft)); };
+    update();
+    auto* timer = new QTimer(page);
+    timer->setInterval(1000);
+    QObject::connect(timer, &QTimer::timeout, page, [page, timer, secondsLeft, update] {
+        if (--*secondsLeft <= 0) {
+            timer->stop();
+            detach(restartMyApp(page), "restart");
+            return;
+        }
+        update();
+    });
+    timer->start();
+    return page;
+}
+
+}  // namespace vantel

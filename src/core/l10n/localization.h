@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QCoroTask>
+#include <QString>
+#include <QStringList>
+
+namespace vantel {
+
+// Translation files under "assets/localization" (en, hi, mr). The chosen
+// locale is saved under the preference "locale".
+class Localization {
+public:
+    static QStringList supportedLocales();  // "en", "hi", "mr"
+    // Loads the saved locale (else the system's when supported, else English).
+    static QCoro::Task<> init();
+    static QString locale();
+    static void setLocale(const QString& code);  // saves it
+    // The text of `key` in the current locale; English, then the key, as fallbacks.
+    static QString text(const QString& key);
+    // Every key of one locale's file.
+    static QStringList keys(const QString& locale);
+};
+
+// Looks up a translation key.
+inline QString tx(const char* key) { return Localization::text(QString::fromLatin1(key)); }
+
+}  // namespace vantel

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/routing/auth_role.h"
+#include "core/routing/router.h"
+
+#include <memory>
+#include <vector>
+
+namespace vantel {
+
+// A role module: one operation, its route list (new every time it is read).
+class AppModuleRoute {
+public:
+    virtual ~AppModuleRoute() = default;
+    virtual std::vector<RouteDef> routes() const = 0;
+};
+
+class AppAuthGuard {
+public:
+    explicit AppAuthGuard(AppAuthNotifier* notifier) : m_notifier(notifier) {}
+    std::optional<QString> redirect(const RouterState& state) const;
+    static std::optional<QString> redirectFor(AuthRole role, const QString& matchedLocation);
+
+private:
+    AppAuthNotifier* m_notifier;
+};
+
+// Builds the one router of an element tree.
+std::unique_ptr<Router> buildAppRouter(AppAuthNotifier* notifier,
+                                       const std::vector<std::shared_ptr<AppModuleRoute>>& modules);
+
+}  // namespace vantel

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/routing/route.h"
+
+#include <QStringList>
+
+#include <map>
+
+namespace vantel {
+
+// Page classes by name. Modules register their pages from their own
+// registration function; a route naming a class not registered yet shows a
+// placeholder with the class name and the values it received.
+class PageRegistry {
+public:
+    static void add(const QString& pageClass, PageBuilder builder);
+    static bool has(const QString& pageClass);
+    static QWidget* build(const QString& pageClass, const RouterState& state);
+    // Page classes named by `routes` that have no registered builder.
+    static QStringList placeholders(const std::vector<RouteDef>& routes);
+    static QStringList registered();
+};
+
+// Shown for page classes that are not built yet.
+QWidget* makePlaceholderPage(const QString& pageClass, const RouterState& state);
+
+}  // namespace vantel
