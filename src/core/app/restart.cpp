@@ -175,10 +175,12 @@ QCoro::Task<> runFlow(SharedCompletion done)
     try {
         QPointer<QWidget> ctx = rootContext();
         if (ctx) {
+            // Deleted only after the wait: the awaiter resumes through the event
+            // loop and a sender deleted before that would never resume it.
             auto* dialog = new SessionDialog(ctx->window());
-            dialog->setAttribute(Qt::WA_DeleteOnClose);
             dialog->open();
             co_await qCoro(dialog, &QDialog::finished);
+            dialog->deleteLater();
         }
         co_await clearAndGoLogin();
     } catch (...) {

@@ -323,8 +323,7 @@ void Navigator::setEntries(std::vector<Entry> entries)
         const bool isTop = keep + 1 == entries.size();
         const bool sameStep = !a.match.steps.empty() && !b.match.steps.empty()
                               && a.match.steps[a.step].route == b.match.steps[b.step].route
-                              && a.match.steps[a.step].matchedLocation == b.match.steps[b.step].matchedLocation
-                              && a.match.steps[a.step].branch == b.match.steps[b.step].branch;
+                              && a.match.steps[a.step].matchedLocation == b.match.steps[b.step].matchedLocation;
         const bool isShell = !b.match.steps.empty() && b.match.steps[b.step].route->kind != RouteDef::Kind::Plain;
         if (!sameStep || a.failed)
             break;
