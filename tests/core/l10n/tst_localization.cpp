@@ -14,7 +14,7 @@ private Q_SLOTS:
     // Every key the code looks up exists in the English, Hindi and Marathi files.
     void everyUsedKeyIsTranslated()
     {
-        const QRegularExpression use(QStringLiteral(R"(\btx\(\s*"([^"]+)\"\s*\))"));
+        const QRegularExpression use(QStringLiteral("\\btx\\(\\s*\"([^\"]+)\"\\s*\\)"));
         QSet<QString> used;
         QDirIterator it(QStringLiteral(VANTEL_SOURCE_DIR "/src"), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
                         QDir::Files, QDirIterator::Subdirectories);

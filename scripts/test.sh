@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test, offscreen. One test talks to a real
+# Secret Service: it runs inside a private D-Bus session with an unlocked keyring.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/install-deps.sh
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build
+
+export QT_QPA_PLATFORM=offscreen
+export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
+chmod 700 "$XDG_RUNTIME_DIR"
+exec dbus-run-session -- sh -c '
+  printf keyring-for-tests | gnome-keyring-daemon --unlock --components=secrets >/dev/null 2>&1
+  VANTEL_REAL_KEYCHAIN=1 ctest --test-dir build --output-on-failure -j "$(nproc)"
+'
