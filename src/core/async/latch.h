@@ -55,7 +55,7 @@ public:
             co_await qCoro(signal.get(), &LatchSignal::done);
         if (state->error)
             std::rethrow_exception(state->error);
-        co_return state->value;
+        co_return T(state->value);  // a plain co_return would move out of the shared value
     }
 
     const T& value() const { return m_state->value; }
