@@ -12,9 +12,11 @@ bj::parse_options options()
 }
 }  // namespace
 
+// Parsed answers go into one arena: allocating and freeing a node at a time
+// costs more than the parse itself on large lists.
 bj::value parse(std::string_view text)
 {
-    return bj::parse(text, {}, options());
+    return bj::parse(text, bj::make_shared_resource<bj::monotonic_resource>(), options());
 }
 
 bj::value parse(const QByteArray& text) { return parse(view(text)); }
@@ -22,7 +24,7 @@ bj::value parse(const QByteArray& text) { return parse(view(text)); }
 bool tryParse(std::string_view text, bj::value& out, std::string* error)
 {
     boost::system::error_code ec;
-    out = bj::parse(text, ec, {}, options());
+    out = bj::parse(text, ec, bj::make_shared_resource<bj::monotonic_resource>(), options());
     if (ec) {
         if (error)
             *error = ec.message();
