@@ -5,7 +5,9 @@
 #include "core/app/role_modules.h"
 #include "core/l10n/localization.h"
 #include "core/layout/screen.h"
+#include "core/net/error_text.h"
 #include "core/storage/local_storage_service.h"
+#include "core/storage/record_database.h"
 
 #include <QDebug>
 #include <QLabel>
@@ -217,10 +219,13 @@ QCoro::Task<> startApplication(QWidget* window)
                 *out = QString::fromUtf8(e.what());
         }
     };
+    installFailureTexts();
     auto a = run(LocalStorageService::init(), &failure);
     auto b = run(Localization::init(), &failure);
+    auto c = run(DatabaseConfig::init(), &failure);
     co_await std::move(a);
     co_await std::move(b);
+    co_await std::move(c);
     if (!win)
         co_return;
     auto* layout = win->layout() ? win->layout() : new QVBoxLayout(win);

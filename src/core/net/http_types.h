@@ -1,0 +1,105 @@
+#pragma once
+
+// Values that travel through the HTTP clients: the request a service makes,
+// the answer it gets, and the failure it gets instead.
+
+#include "core/json/json.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+#include <QString>
+
+#include <exception>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <variant>
+
+namespace vantel {
+
+// Query parameters in order. Values are percent-encoded by the client ("+"
+// included); a null QString value sends the bare key ("?flag"), an empty one
+// sends "flag=".
+using Query = QList<QPair<QString, QString>>;
+
+// One part of a multipart/form-data body. The content comes from `bytes`, or,
+// when `filePath` is set, from that file, opened afresh for every attempt.
+struct MultipartPart {
+    QString name;
+    QString fileName;     // empty for a plain field
+    QString contentType;  // e.g. "image/png"; empty for a plain field
+    QByteArray bytes;
+    QString filePath;
+};
+
+struct MultipartBody {
+    QList<MultipartPart> parts;
+};
+
+// No body, a JSON value (normally an object), or a multipart form.
+using Body = std::variant<std::monostate, boost::json::value, MultipartBody>;
+
+struct HttpRequest {
+    QByteArray method;  // "GET", "POST", "PATCH", "DELETE"
+    QString path;       // relative to the client's base address; may carry "?query"
+    Query query;
+    Body body;
+    // Added by the request step; never kept in a failure.
+    QList<QPair<QByteArray, QByteArray>> headers;
+    int retries = 0;  // retries made before this attempt
+
+    bool isMultipart() const { return std::holds_alternative<MultipartBody>(body); }
+    const boost::json::value* json() const { return std::get_if<boost::json::value>(&body); }
+};
+
+struct HttpResponse {
+    int status = 0;
+    boost::json::value body;  // parsed JSON; a text answer that is not JSON is a string; empty is null
+};
+
+enum class FailureKind {
+    badResponse,  // an answer whose status is not a success
+    cancelled,    // the client was closed while the request was in flight
+    connectionError,
+    connectionTimeout,
+    sendTimeout,
+    receiveTimeout,
+    badCertificate,
+    unknown,  // anything else: unreadable answer, failed decryption, ...
+};
+
+const char* failureKindName(FailureKind kind);
+
+// Malformed data: an answer announced as JSON that does not parse, or a
+// record that does not fit the answer. Never worth a retry.
+class FormatError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// What a failed call completes with. The request is the caller's request
+// (method, relative path, query, body) without the headers the pipeline added,
+// so a failure can be shown or logged without leaking the token. Do not log
+// `request.body`: it may hold passwords.
+class RequestFailure : public std::exception {
+public:
+    RequestFailure(FailureKind kind, HttpRequest request, std::optional<HttpResponse> response = std::nullopt,
+                   std::exception_ptr cause = nullptr, std::optional<QString> message = std::nullopt);
+
+    FailureKind kind;
+    HttpRequest request;
+    std::optional<HttpResponse> response;
+    std::exception_ptr cause;
+    std::optional<QString> message;
+
+    int status() const { return response ? response->status : 0; }
+    bool causeIsFormatError() const;
+    // Kind, method, path (without query) and status; nothing secret.
+    const char* what() const noexcept override;
+
+private:
+    std::string m_what;
+};
+
+}  // namespace vantel

@@ -1,0 +1,60 @@
+#include "core/net/request_log.h"
+
+#include <QRegularExpression>
+
+namespace vantel {
+
+Q_LOGGING_CATEGORY(lcNet, "vantel.net")
+
+bool isSecretName(QStringView name)
+{
+    static const QRegularExpression secret(
+        QStringLiteral("pass|pwd|token|otp|pin|secret|auth|bearer|session|key"),
+        QRegularExpression::CaseInsensitiveOption);
+    return secret.match(name.toString()).hasMatch();
+}
+
+namespace {
+
+// "a=1&otp=1234" -> "a=1&otp=***"
+QString maskQueryText(const QString& raw)
+{
+    QStringList out;
+    for (const QString& pair : raw.split(u'&', Qt::SkipEmptyParts)) {
+        const qsizetype eq = pair.indexOf(u'=');
+        const QString name = eq < 0 ? pair : pair.left(eq);
+        out << (eq >= 0 && isSecretName(name) ? name + QStringLiteral("=***") : pair);
+    }
+    return out.join(u'&');
+}
+
+}  // namespace
+
+QString redactedTarget(const QString& path, const Query& query)
+{
+    QString target = path;
+    QStringList parts;
+    if (const qsizetype q = target.indexOf(u'?'); q >= 0) {
+        parts << maskQueryText(target.mid(q + 1));
+        target.truncate(q);
+    }
+    for (const auto& [name, value] : query)
+        parts << (value.isNull() ? name : name + u'=' + (isSecretName(name) ? QStringLiteral("***") : value));
+    parts.removeAll(QString());
+    return parts.isEmpty() ? target : target + u'?' + parts.join(u'&');
+}
+
+void logRequest(const HttpRequest& request, int status, const RequestFailure* failure, qint64 ms)
+{
+    if (!lcNet().isDebugEnabled())
+        return;
+    QString outcome;
+    if (failure && failure->kind != FailureKind::badResponse)
+        outcome = QString::fromLatin1(failureKindName(failure->kind));
+    else
+        outcome = QString::number(status);
+    qCDebug(lcNet).noquote() << QString::fromLatin1(request.method) << redactedTarget(request.path, request.query)
+                             << "->" << outcome << QStringLiteral("(%1 ms)").arg(ms);
+}
+
+}  // namespace vantel
