@@ -86,12 +86,15 @@ QCoro::Task<std::optional<PickedFile>> pickedFileAt(QString path, bool withBytes
     const QFileInfo info(path);
     PickedFile file{info.fileName(), info.size(), info.absoluteFilePath(), std::nullopt};
     if (withBytes) {
-        auto read = co_await QtConcurrent::run([path]() -> std::optional<QByteArray> {
+        // A named future: awaiting a temporary one corrupts memory with GCC 12.
+        QFuture<std::optional<QByteArray>> reading = QtConcurrent::run([path]() -> std::optional<QByteArray> {
             QFile f(path);
             if (!f.open(QIODevice::ReadOnly))
                 return std::nullopt;
             return f.readAll();
         });
+        co_await reading;
+        std::optional<QByteArray> read = reading.takeResult();
         if (!read)
             throw std::runtime_error("Cannot read the picked file: " + path.toStdString());
         file.size = read->size();

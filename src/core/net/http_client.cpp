@@ -47,7 +47,10 @@ QCoro::Task<Parsed> parseAnswer(QByteArray raw)
 {
     if (raw.size() < kOffThreadParseBytes)
         co_return parseBody(raw);
-    co_return co_await QtConcurrent::run([raw] { return parseBody(raw); });
+    // A named future: awaiting a temporary one corrupts memory with GCC 12.
+    QFuture<Parsed> parsing = QtConcurrent::run([raw] { return parseBody(raw); });
+    co_await parsing;
+    co_return parsing.takeResult();
 }
 
 bool isJsonContentType(const QByteArray& contentType)
@@ -342,8 +345,9 @@ QCoro::Task<HttpResponse> HttpClient::transport(HttpRequest attempt, HttpRequest
         throw fail(kind, std::nullopt, transportCause(), errorText);
     }
 
-    // Qt may end an answer whose connection closed early without an error.
-    // (It drops the body of a redirect status, so those are not measured.)
+    // Qt ends an answer whose connection was reset mid-body without an error,
+    // so the length is checked here. (Qt drops the body of a redirect status,
+    // so those are not measured.)
     const QByteArray announced = raw->rawHeader("Content-Length");
     const bool redirectStatus = status >= 300 && status < 400;
     if (!announced.isEmpty() && !redirectStatus && raw->rawHeader("Content-Encoding").isEmpty()) {
@@ -351,7 +355,7 @@ QCoro::Task<HttpResponse> HttpClient::transport(HttpRequest attempt, HttpRequest
         const qint64 length = announced.trimmed().toLongLong(&ok);
         if (ok && length != rawBody.size())
             throw fail(FailureKind::connectionError, std::nullopt,
-                       std::make_exception_ptr(std::runtime_error("answer shorter than its Content-Length")),
+                       std::make_exception_ptr(std::runtime_error("answer length differs from its Content-Length")),
                        QString::fromLatin1("The connection closed before the whole answer arrived"));
     }
 

@@ -16,6 +16,7 @@
 #include <QNetworkAccessManager>
 #include <QPointer>
 #include <QString>
+#include <QUrl>
 
 #include <QCoroTask>
 

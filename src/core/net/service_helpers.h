@@ -49,7 +49,9 @@ void logChangeFailure(const QByteArray& method, const QString& path, std::except
 template <Record T>
 QCoro::Task<std::vector<T>> readPage(ClientPtr client, QString path, Query query, std::string member)
 {
-    const HttpResponse answer = co_await client->get(path, query);
+    // Requests are built apart: braced temporaries in coroutines trip GCC 12.
+    const HttpRequest request{"GET", path, query, {}, {}, 0};
+    const HttpResponse answer = co_await client->send(request);
     std::exception_ptr fault;
     try {
         const boost::json::value* list = net_detail::memberOf(answer.body, member);
@@ -59,7 +61,7 @@ QCoro::Task<std::vector<T>> readPage(ClientPtr client, QString path, Query query
     } catch (const RecordError&) {
         fault = std::current_exception();
     }
-    net_detail::rethrowAsFailure({"GET", path, query, {}, {}, 0}, fault);
+    net_detail::rethrowAsFailure(request, fault);
 }
 
 // GET and read one record under `member` (empty: the answer itself); nothing
@@ -67,7 +69,8 @@ QCoro::Task<std::vector<T>> readPage(ClientPtr client, QString path, Query query
 template <Record T>
 QCoro::Task<std::optional<T>> readOne(ClientPtr client, QString path, Query query, std::string member)
 {
-    const HttpResponse answer = co_await client->get(path, query);
+    const HttpRequest request{"GET", path, query, {}, {}, 0};
+    const HttpResponse answer = co_await client->send(request);
     std::exception_ptr fault;
     try {
         const boost::json::value* value = net_detail::memberOf(answer.body, member);
@@ -77,7 +80,7 @@ QCoro::Task<std::optional<T>> readOne(ClientPtr client, QString path, Query quer
     } catch (const RecordError&) {
         fault = std::current_exception();
     }
-    net_detail::rethrowAsFailure({"GET", path, query, {}, {}, 0}, fault);
+    net_detail::rethrowAsFailure(request, fault);
 }
 
 // POST, PATCH or DELETE (or any method): true when the call succeeded, false

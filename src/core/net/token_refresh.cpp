@@ -49,7 +49,7 @@ QCoro::Task<> runSessionRefresh(ClientPtr client, SharedCompletion done)
         body["refreshToken"] = json::fromQString(token);
         body["userId"] = json::fromQString(LocalStorageService::userIdGet());
         const HttpResponse answer
-            = co_await client->post(QString::fromLatin1("auth/refresh"), {}, boost::json::value(std::move(body)));
+            = co_await client->post(QString::fromLatin1("auth/refresh"), Query(), boost::json::value(std::move(body)));
         if (const auto fresh = accessTokenOf(answer.body))
             co_await LocalStorageService::tokenSet(*fresh);
         else
@@ -94,7 +94,7 @@ QCoro::Task<std::optional<QString>> refreshTokenForSwitchAccount(ClientPtr clien
         body["refreshToken"] = json::fromQString(token);
         body["userId"] = json::fromQString(userId);
         const HttpResponse answer
-            = co_await client->post(QString::fromLatin1("auth/refresh"), {}, boost::json::value(std::move(body)));
+            = co_await client->post(QString::fromLatin1("auth/refresh"), Query(), boost::json::value(std::move(body)));
         co_return accessTokenOf(answer.body);
     } catch (const std::exception& e) {
         qCDebug(lcNet) << "account token refresh failed:" << e.what();

@@ -39,7 +39,7 @@ QCoro::Task<QString> ServiceCore::upload(QString fileName, MultipartPart part)
     MultipartBody form;
     form.parts.append(std::move(part));
     try {
-        const HttpResponse answer = co_await client->patch(QString::fromLatin1("all-images/onefile"), {}, std::move(form));
+        const HttpResponse answer = co_await client->patch(QString::fromLatin1("all-images/onefile"), Query(), std::move(form));
         co_return json::stringOf(answer.body, "imageKey");
     } catch (const std::exception& e) {
         qCWarning(lcNet) << "upload failed:" << e.what();

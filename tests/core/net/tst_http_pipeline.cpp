@@ -74,6 +74,8 @@ private Q_SLOTS:
     void forbiddenAnswersStartOneRefreshPerContainer();
     void dashRole_data();
     void dashRole();
+    void largePlainAnswer();
+    void requestLogHidesSecrets();
 };
 
 void TstHttpPipeline::authorizationFromStoredToken_data()
@@ -580,6 +582,51 @@ void TstHttpPipeline::dashRole()
         QCOMPARE(sent.path, u"api/v2/extra/"_s + userId + u"/active/member/role"_s);
         QVERIFY(sent.rawQuery == "active_member_role");  // asked without an account id
     }
+}
+
+void TstHttpPipeline::largePlainAnswer()
+{
+    // Big enough to be parsed off the UI thread.
+    NetFixture f;
+    bj::array rows;
+    for (int i = 0; i < 40000; ++i)
+        rows.push_back(bj::object{{"_id", std::to_string(i)}, {"title", "A book with a long enough title"}});
+    f.service.on("GET", u"api/v1/books"_s, jsonReply(200, {{"books", rows}}));
+
+    const auto result = await(readPage<Book>(f.v1(), u"books"_s, {}, "books"));
+    QVERIFY(result.ok);
+    QCOMPARE(result.value->size(), size_t(40000));
+    QCOMPARE(result.value->back().id, u"39999"_s);
+}
+
+namespace {
+QStringList* capturedLog = nullptr;
+void captureLog(QtMsgType, const QMessageLogContext&, const QString& text)
+{
+    if (capturedLog)
+        capturedLog->append(text);
+}
+}  // namespace
+
+void TstHttpPipeline::requestLogHidesSecrets()
+{
+    NetFixture f;
+    f.setToken(u"tok-SECRET-1"_s);
+    f.service.on("POST", u"api/v1/auth/*"_s, jsonReply(401, {{"message", "no"}}));
+
+    QStringList lines;
+    capturedLog = &lines;
+    const auto previous = qInstallMessageHandler(captureLog);
+    const Query query{{u"otp"_s, u"otp-SECRET-2"_s}, {u"userPassword"_s, u"pw-SECRET-3"_s}, {u"page"_s, u"2"_s}};
+    const bj::value body{{"insPassword", "pw-SECRET-4"}, {"refreshToken", "rt-SECRET-5"}};
+    QVERIFY(!await(f.v1()->post(u"auth/login?pin=pin-SECRET-6"_s, query, body)).ok);
+    QVERIFY(!QCoro::waitFor(change(f.v1(), "POST", u"auth/verify"_s, body, query)));
+    qInstallMessageHandler(previous);
+    capturedLog = nullptr;
+
+    QVERIFY(lines.join(u'\n').contains(u"POST auth/login?pin=***&otp=***&userPassword=***&page=2 -> 401"_s));
+    for (const QString& line : lines)
+        QVERIFY2(!line.contains(u"SECRET"_s), qPrintable(line));
 }
 
 QTEST_MAIN(TstHttpPipeline)

@@ -31,19 +31,31 @@ QFileDialog* openDialog()
     return shown ? found : nullptr;
 }
 
-void answerDialog(const QString& pick)
+// Picks `pick` in the open file dialog as a user would, or cancels it when
+// `pick` is empty. False (with the dialog cancelled) when that did not work,
+// so that the caller fails instead of waiting for ever.
+bool answerDialog(const QString& pick)
 {
     QFileDialog* d = openDialog();
-    QVERIFY(d);
+    if (!d)
+        return false;
     if (pick.isEmpty()) {
         d->reject();
-        return;
+        return true;
     }
-    // Typed as a user would; selectFile() leaves a focused name field alone.
+    // The name field is typed into; selectFile() leaves a focused field alone.
     auto* name = d->findChild<QLineEdit*>(u"fileNameEdit"_s);
-    QVERIFY(name);
-    name->setText(pick);
-    static_cast<QDialog*>(d)->accept();
+    bool picked = false;
+    if (name) {
+        name->setText(pick);
+        picked = QTest::qWaitFor([&] { return d->selectedFiles() == QStringList{pick}; });
+        if (picked)
+            static_cast<QDialog*>(d)->accept();
+        picked = picked && QTest::qWaitFor([&] { return !d->isVisible(); });
+    }
+    if (!picked)
+        d->reject();
+    return picked;
 }
 
 }  // namespace
@@ -165,7 +177,7 @@ void TstUpload::pickerKeepsPreviousFileOnCancel()
     };
     for (const Step& step : {Step{first, u"first.png"_s}, Step{{}, u"first.png"_s}, Step{second, u"second.png"_s}}) {
         auto picking = holder->picImageFile();
-        answerDialog(step.pick);
+        QVERIFY(answerDialog(step.pick));
         QCoro::waitFor(std::move(picking));
         QVERIFY(holder->state());
         QCOMPARE(holder->state()->name, step.held);
@@ -180,7 +192,7 @@ void TstUpload::pickerKeepsPreviousFileOnCancel()
     auto late = weak.lock()->picAllFile();
     gone.reset();
     QVERIFY(QTest::qWaitFor([&] { return weak.expired(); }));
-    answerDialog(first);
+    QVERIFY(answerDialog(first));
     QCoro::waitFor(std::move(late));
     QVERIFY(!scope.exists(fileTakeProvider.id(), "record-1"));
 }
@@ -196,7 +208,7 @@ void TstUpload::pickReadsTheBytes()
 
     PickFilesSystem picker;
     auto picking = picker.pickPdfFile();
-    answerDialog(path);
+    QVERIFY(answerDialog(path));
     const auto picked = QCoro::waitFor(std::move(picking));
     QVERIFY(picked);
     QCOMPARE(picked->name, u"doc.pdf"_s);
@@ -204,7 +216,7 @@ void TstUpload::pickReadsTheBytes()
     QCOMPARE(picked->size, qint64(9));
 
     auto cancelled = picker.pickMultiAnyFile();
-    answerDialog({});
+    QVERIFY(answerDialog({}));
     QVERIFY(!QCoro::waitFor(std::move(cancelled)));
 }
 
