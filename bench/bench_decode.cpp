@@ -199,6 +199,19 @@ std::vector<AllBooks> decodeRecordsArena(std::string_view text)
     return vantel::listOf<AllBooks>(answer, "books");
 }
 
+// What the HTTP client does for a list read: the answer in a private arena
+// (no shared ownership, so no reference count per node) that lives only while
+// the records are read.
+std::vector<AllBooks> decodeRecordsClientPath(std::string_view text)
+{
+    boost::json::monotonic_resource arena;
+    boost::json::value answer;
+    std::string error;
+    if (!vantel::json::tryParse(text, answer, &error, boost::json::storage_ptr(&arena)))
+        return {};
+    return vantel::listOf<AllBooks>(answer, "books");
+}
+
 // The same fields for the other two; each keeps the masters in its own natural
 // form (simdjson: the raw JSON text, the cheapest faithful copy; Qt: QJsonObject).
 template <class Map>
@@ -363,6 +376,7 @@ int main(int argc, char** argv)
     add("(a') arena parse + records", [&] { return decodeRecordsArena(text); });
     add("(b)  simdjson On-Demand", [&] { return decodeSimdjson(parser, padded); });
     add("(c)  QJsonDocument", [&] { return decodeQt(bytes); });
+    add("(d)  client path: private arena", [&] { return decodeRecordsClientPath(text); });
     // Where the records' time goes.
     add("     json::parse alone", [&] {
         vantel::json::parse(text);
@@ -386,12 +400,14 @@ int main(int argc, char** argv)
     for (Contender& c : all)
         std::printf("%-34s %7.1f ms\n", c.name, c.median());
     const double a = all[0].median(), arena = all[1].median(), simd = all[2].median(),
-                 qt = all[3].median();
+                 qt = all[3].median(), client = all[4].median();
     std::printf("(a)  / simdjson %5.2fx   (a)  / QJsonDocument %5.2fx\n", a / simd, a / qt);
     std::printf("(a') / simdjson %5.2fx   (a') / QJsonDocument %5.2fx\n", arena / simd, arena / qt);
+    std::printf("(d)  / simdjson %5.2fx   (d)  / QJsonDocument %5.2fx\n", client / simd, client / qt);
     std::printf("goal: at most 2.5x simdjson, below 1x QJsonDocument\n");
     if (all[0].checksum != all[1].checksum || all[0].checksum != all[2].checksum
-        || all[0].checksum != all[3].checksum || all[0].checksum != all[6].checksum) {
+        || all[0].checksum != all[3].checksum || all[0].checksum != all[4].checksum
+        || all[0].checksum != all[7].checksum) {
         std::printf("the contenders read different data\n");
         return 1;
     }

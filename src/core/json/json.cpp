@@ -1,5 +1,7 @@
 #include "core/json/json.h"
 
+#include <memory>
+
 
 namespace vantel::json {
 
@@ -23,8 +25,17 @@ bj::value parse(const QByteArray& text) { return parse(view(text)); }
 
 bool tryParse(std::string_view text, bj::value& out, std::string* error)
 {
+    return tryParse(text, out, error, bj::make_shared_resource<bj::monotonic_resource>());
+}
+
+bool tryParse(std::string_view text, bj::value& out, std::string* error, bj::storage_ptr storage)
+{
     boost::system::error_code ec;
-    out = bj::parse(text, ec, bj::make_shared_resource<bj::monotonic_resource>(), options());
+    bj::value parsed = bj::parse(text, ec, std::move(storage), options());
+    // Assigning a value of another storage would copy it into `out`'s storage
+    // node by node; `out` takes the parsed value's storage instead.
+    std::destroy_at(&out);
+    std::construct_at(&out, std::move(parsed));
     if (ec) {
         if (error)
             *error = ec.message();

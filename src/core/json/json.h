@@ -17,6 +17,9 @@ bj::value parse(std::string_view text);
 bj::value parse(const QByteArray& text);
 // Same, but returns false (and leaves `out` null) instead of throwing.
 bool tryParse(std::string_view text, bj::value& out, std::string* error = nullptr);
+// Same, into the given storage (for example a caller's own arena that outlives
+// every use of `out`).
+bool tryParse(std::string_view text, bj::value& out, std::string* error, bj::storage_ptr storage);
 
 std::string serialize(const bj::value& v);
 QByteArray toBytes(const bj::value& v);

@@ -34,21 +34,43 @@ struct Parsed {
     bool ok = true;
     boost::json::value value;
     std::string error;
+    std::any decoded;
+    std::exception_ptr decodeError;
 };
 
-Parsed parseBody(const QByteArray& raw)
+Parsed parseBody(const QByteArray& raw, const AnswerDecoder& decode)
 {
     Parsed p;
-    p.ok = json::tryParse(json::view(raw), p.value, &p.error);
+    if (!decode) {
+        p.ok = json::tryParse(json::view(raw), p.value, &p.error);
+        return p;
+    }
+    // The answer lives only while the decoder reads it: a private arena
+    // without shared ownership spares a reference count on every node.
+    boost::json::monotonic_resource arena;
+    boost::json::value answer;
+    p.ok = json::tryParse(json::view(raw), answer, &p.error, boost::json::storage_ptr(&arena));
+    if (!p.ok)
+        return p;
+    if (const auto* object = answer.if_object(); object && object->contains("encrypt")) {
+        // The answer step decrypts it; it must outlive the arena.
+        p.value = boost::json::value(answer, boost::json::storage_ptr());
+        return p;
+    }
+    try {
+        p.decoded = decode(answer);
+    } catch (...) {
+        p.decodeError = std::current_exception();
+    }
     return p;
 }
 
-QCoro::Task<Parsed> parseAnswer(QByteArray raw)
+QCoro::Task<Parsed> parseAnswer(QByteArray raw, AnswerDecoder decode)
 {
     if (raw.size() < kOffThreadParseBytes)
-        co_return parseBody(raw);
+        co_return parseBody(raw, decode);
     // A named future: awaiting a temporary one corrupts memory with GCC 12.
-    QFuture<Parsed> parsing = QtConcurrent::run([raw] { return parseBody(raw); });
+    QFuture<Parsed> parsing = QtConcurrent::run([raw, decode] { return parseBody(raw, decode); });
     co_await parsing;
     co_return parsing.takeResult();
 }
@@ -369,9 +391,13 @@ QCoro::Task<HttpResponse> HttpClient::transport(HttpRequest attempt, HttpRequest
     const bool success = m_options.isSuccess(status);
     HttpResponse response{status, nullptr};
     if (jsonAnswer && !rawBody.isEmpty()) {
-        Parsed parsed = co_await parseAnswer(rawBody);
+        // Only a successful answer is decoded: a failure keeps its body.
+        AnswerDecoder decoder = success ? original.decode : AnswerDecoder();
+        Parsed parsed = co_await parseAnswer(rawBody, decoder);
         if (parsed.ok) {
             response.body = std::move(parsed.value);
+            response.decoded = std::move(parsed.decoded);
+            response.decodeError = parsed.decodeError;
         } else if (success) {
             const QString message = QString::fromLatin1("The answer is not valid JSON: ") + QString::fromStdString(parsed.error);
             throw fail(FailureKind::unknown, std::nullopt,

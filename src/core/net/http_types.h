@@ -1,5 +1,9 @@
 #pragma once
 
+#include <any>
+#include <exception>
+#include <functional>
+
 // Values that travel through the HTTP clients: the request a service makes,
 // the answer it gets, and the failure it gets instead.
 
@@ -40,7 +44,17 @@ struct MultipartBody {
 // No body, a JSON value (normally an object), or a multipart form.
 using Body = std::variant<std::monostate, boost::json::value, MultipartBody>;
 
+// Reads a successful answer into what the caller wants (records) while the
+// parsed answer still exists; the answer itself is not kept. Runs on the
+// thread that parsed the answer.
+using AnswerDecoder = std::function<std::any(const boost::json::value&)>;
+
 struct HttpRequest {
+    HttpRequest(QByteArray m = {}, QString p = {}, Query q = {}, Body b = {},
+                QList<QPair<QByteArray, QByteArray>> h = {}, int r = 0)
+        : method(std::move(m)), path(std::move(p)), query(std::move(q)), body(std::move(b)), headers(std::move(h)), retries(r)
+    {
+    }
     QByteArray method;  // "GET", "POST", "PATCH", "DELETE"
     QString path;       // relative to the client's base address; may carry "?query"
     Query query;
@@ -48,14 +62,20 @@ struct HttpRequest {
     // Added by the request step; never kept in a failure.
     QList<QPair<QByteArray, QByteArray>> headers;
     int retries = 0;  // retries made before this attempt
+    AnswerDecoder decode;  // optional
 
     bool isMultipart() const { return std::holds_alternative<MultipartBody>(body); }
     const boost::json::value* json() const { return std::get_if<boost::json::value>(&body); }
 };
 
 struct HttpResponse {
+    HttpResponse(int s = 0, boost::json::value b = nullptr) : status(s), body(std::move(b)) {}
     int status = 0;
     boost::json::value body;  // parsed JSON; a text answer that is not JSON is a string; empty is null
+    // Set instead of `body` when the request had a decoder (and the answer was
+    // not encrypted): its result, or what it threw.
+    std::any decoded;
+    std::exception_ptr decodeError;
 };
 
 enum class FailureKind {

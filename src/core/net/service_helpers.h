@@ -50,16 +50,25 @@ template <Record T>
 QCoro::Task<std::vector<T>> readPage(ClientPtr client, QString path, Query query, std::string member)
 {
     // Requests are built apart: braced temporaries in coroutines trip GCC 12.
-    const HttpRequest request{"GET", path, query, {}, {}, 0};
-    const HttpResponse answer = co_await client->send(request);
-    std::exception_ptr fault;
-    try {
-        const boost::json::value* list = net_detail::memberOf(answer.body, member);
+    HttpRequest request("GET", path, query);
+    auto readList = [member](const boost::json::value& answer) -> std::vector<T> {
+        const boost::json::value* list = net_detail::memberOf(answer, member);
         if (!list)
             throw RecordError(std::string(T::vantelRecordName) + " list: member \"" + member + "\" is missing");
-        co_return fromJsonList<T>(*list);
-    } catch (const RecordError&) {
-        fault = std::current_exception();
+        return fromJsonList<T>(*list);
+    };
+    // Records are read straight from the parsed answer, which is then dropped.
+    request.decode = [readList](const boost::json::value& answer) { return std::any(readList(answer)); };
+    HttpResponse answer = co_await client->send(request);
+    std::exception_ptr fault = answer.decodeError;
+    if (!fault) {
+        if (answer.decoded.has_value())
+            co_return std::any_cast<std::vector<T>>(std::move(answer.decoded));
+        try {
+            co_return readList(answer.body);  // an encrypted answer, decrypted by the pipeline
+        } catch (const RecordError&) {
+            fault = std::current_exception();
+        }
     }
     net_detail::rethrowAsFailure(request, fault);
 }

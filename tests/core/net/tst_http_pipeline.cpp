@@ -68,6 +68,7 @@ private Q_SLOTS:
     void faults_data();
     void faults();
     void pathAndQueryEncoding();
+    void recordsFromEncryptedAnswer();
     void encryptedAnswers_data();
     void encryptedAnswers();
     void tenUnauthorizedAnswersShowOneSessionDialog();
@@ -582,6 +583,18 @@ void TstHttpPipeline::dashRole()
         QCOMPARE(sent.path, u"api/v2/extra/"_s + userId + u"/active/member/role"_s);
         QVERIFY(sent.rawQuery == "active_member_role");  // asked without an account id
     }
+}
+
+// Lists read from an encrypted answer go through the decrypted body.
+void TstHttpPipeline::recordsFromEncryptedAnswer()
+{
+    NetFixture f;
+    const QByteArray payload = readTestData(u"cipher/books.b64"_s);
+    f.service.on("GET", u"api/v1/books"_s, jsonReply(200, {{"encrypt", json::fromQString(QString::fromLatin1(payload))}}));
+    const auto result = await(readPage<Book>(f.v1(), u"books"_s, {}, "books"));
+    QVERIFY(result.ok);
+    QCOMPARE(result.value->size(), size_t(2));
+    QCOMPARE(result.value->back().title, u"Zoë"_s);
 }
 
 void TstHttpPipeline::largePlainAnswer()

@@ -20,7 +20,7 @@ enc() { # enc <plain file> <payload file> <openssl -pass argument>
     /usr/bin/openssl enc -aes-256-cbc -md md5 -salt -base64 -A -pass "$3" -in "$1" -out "$2" 2>/dev/null
 }
 
-for f in small null malformed-utf8 inline worker; do
+for f in small null malformed-utf8 inline worker books; do
     enc "$f.json" "$f.b64" pass:vantel-test-passphrase
 done
 enc not-json.txt not-json.b64 pass:vantel-test-passphrase
