@@ -684,7 +684,8 @@ QCoro::Task<std::any> Router::pushNamed(QString name, QMap<QString, QString> pat
     co_return co_await push(namedLocation(name, pathParameters, query), std::move(extra));
 }
 
-bool Router::canPop() const
+// The innermost shown navigator that has a page to pop.
+Navigator* Router::poppableNavigator() const
 {
     Navigator* nav = m_root;
     Navigator* deepest = nullptr;
@@ -694,21 +695,15 @@ bool Router::canPop() const
         auto* top = nav->top();
         nav = top && top->shell ? top->shell->navigator(top->shell->currentIndex()) : nullptr;
     }
-    return deepest != nullptr;
+    return deepest;
 }
+
+bool Router::canPop() const { return poppableNavigator() != nullptr; }
 
 void Router::pop(std::any result)
 {
-    Navigator* nav = m_root;
-    Navigator* deepest = nullptr;
-    while (nav) {
-        if (nav->depth() > 1)
-            deepest = nav;
-        auto* top = nav->top();
-        nav = top && top->shell ? top->shell->navigator(top->shell->currentIndex()) : nullptr;
-    }
-    if (deepest) {
-        deepest->pop(std::move(result));
+    if (Navigator* nav = poppableNavigator()) {
+        nav->pop(std::move(result));
         emitLocation();
     }
 }

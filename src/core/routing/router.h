@@ -155,6 +155,7 @@ private:
     void showError(const QString& location, const QString& message);
     QWidget* buildPage(const RouteMatch& match, size_t step, const std::any& extra, ShellNavigation** shellOut);
     Navigator* navigatorForPush(const RouteMatch& match, size_t* stepOut);
+    Navigator* poppableNavigator() const;
     Q_SLOT void refresh();
     void emitLocation();
 

@@ -50,15 +50,24 @@ QCoro::Task<bool> MemorySecretStore::remove(QString key)
 
 KeychainSecretStore::KeychainSecretStore(QString service) : m_service(std::move(service)) {}
 
-QCoro::Task<SecretStore::ReadResult> KeychainSecretStore::read(QString key)
+namespace {
+// Runs one keychain job to its end; the job is deleted after the caller has
+// read its result.
+QCoro::Task<QKeychain::Job*> runJob(QKeychain::Job* job, const QString& key)
 {
-    auto* job = new QKeychain::ReadPasswordJob(m_service);
     job->setAutoDelete(false);
     job->setInsecureFallback(false);
     job->setKey(key);
     job->start();
     co_await qCoro(job, &QKeychain::Job::finished);
     job->deleteLater();
+    co_return job;
+}
+}  // namespace
+
+QCoro::Task<SecretStore::ReadResult> KeychainSecretStore::read(QString key)
+{
+    auto* job = static_cast<QKeychain::ReadPasswordJob*>(co_await runJob(new QKeychain::ReadPasswordJob(m_service), key));
     if (job->error() == QKeychain::NoError)
         co_return ReadResult{ReadStatus::Found, job->textData()};
     if (job->error() == QKeychain::EntryNotFound)
@@ -69,25 +78,14 @@ QCoro::Task<SecretStore::ReadResult> KeychainSecretStore::read(QString key)
 QCoro::Task<bool> KeychainSecretStore::write(QString key, QString value)
 {
     auto* job = new QKeychain::WritePasswordJob(m_service);
-    job->setAutoDelete(false);
-    job->setInsecureFallback(false);
-    job->setKey(key);
     job->setTextData(value);
-    job->start();
-    co_await qCoro(job, &QKeychain::Job::finished);
-    job->deleteLater();
+    co_await runJob(job, key);
     co_return job->error() == QKeychain::NoError;
 }
 
 QCoro::Task<bool> KeychainSecretStore::remove(QString key)
 {
-    auto* job = new QKeychain::DeletePasswordJob(m_service);
-    job->setAutoDelete(false);
-    job->setInsecureFallback(false);
-    job->setKey(key);
-    job->start();
-    co_await qCoro(job, &QKeychain::Job::finished);
-    job->deleteLater();
+    QKeychain::Job* job = co_await runJob(new QKeychain::DeletePasswordJob(m_service), key);
     co_return job->error() == QKeychain::NoError || job->error() == QKeychain::EntryNotFound;
 }
 
