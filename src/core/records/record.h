@@ -404,4 +404,4 @@ std::vector<T> listOf(const boost::json::value& answer, std::string_view key)
         ::vantel::records::detail::appendRecordText(out, static_cast<const Self&>(*this)); \
         return out;                                                             \
     }                                                                           \
-    friend bool operator==(const Name&, const Name&) = default
+    [[maybe_unused]] friend bool operator==(const Name&, const Name&) = default

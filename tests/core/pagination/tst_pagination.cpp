@@ -29,6 +29,14 @@ struct FakeService {
     };
     std::vector<Call> calls;
 
+    // Answers left open end here, so no fetch stays suspended past the test.
+    ~FakeService()
+    {
+        for (auto& call : calls)
+            call.answer.fail(std::make_exception_ptr(std::runtime_error("test over")));
+        QCoreApplication::processEvents();
+    }
+
     MasterPagination<int>::Fetch fetch(std::shared_ptr<int> probe = {})
     {
         return [this, probe](int page) -> QCoro::Task<std::vector<int>> {
