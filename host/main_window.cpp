@@ -14,11 +14,13 @@ MainWindow::MainWindow()
     m_checkUpdates = appMenu->addAction(QStringLiteral("Check for Updates…"));
     connect(m_checkUpdates, &QAction::triggered, this, &MainWindow::checkForUpdates);
     appMenu->addSeparator();
-    appMenu->addAction(QStringLiteral("&Quit"), QKeySequence::Quit, this, &QWidget::close);
+    m_quit = appMenu->addAction(QStringLiteral("&Quit"), QKeySequence::Quit, this, &QWidget::close);
     m_host = new QWidget;
     setCentralWidget(m_host);
 }
 
 void MainWindow::setUpdaterReady(bool ready) { m_checkUpdates->setEnabled(ready); }
+
+void MainWindow::quit() { m_quit->trigger(); }
 
 }  // namespace vantel

@@ -14,6 +14,8 @@ public:
 
 public Q_SLOTS:
     void setUpdaterReady(bool ready);
+    // The menu's Quit.
+    void quit();
 
 Q_SIGNALS:
     void checkForUpdates();
@@ -21,6 +23,7 @@ Q_SIGNALS:
 private:
     QWidget* m_host;
     class QAction* m_checkUpdates;
+    class QAction* m_quit;
 };
 
 }  // namespace vantel

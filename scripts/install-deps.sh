@@ -8,7 +8,7 @@ packages=(
   clang-16 lld-16 llvm-16 libclang-rt-16-dev
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev-tools libqt6sql6-sqlite qt6-qpa-plugins
   qt6-httpserver-dev libqt6websockets6-dev qt6-svg-dev libgl-dev
-  qcoro-qt6-dev libboost-json1.81-dev libssl-dev openssl
+  qcoro-qt6-dev libboost-json1.81-dev libssl-dev openssl zlib1g-dev
   qtkeychain-qt6-dev libquazip1-qt6-dev
   libsimdjson-dev
   xvfb xauth dbus gnome-keyring fonts-dejavu-core

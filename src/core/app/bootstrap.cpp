@@ -238,4 +238,10 @@ QCoro::Task<> startApplication(QWidget* window)
     layout->addWidget(new AppRoot([](AppRoot*) { return new BootstrapGate; }));
 }
 
+void shutdownApplication()
+{
+    LocalStorageService::writePendingNow();
+    DatabaseConfig::closeAll();
+}
+
 }  // namespace vantel

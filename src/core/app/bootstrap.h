@@ -67,5 +67,9 @@ QWidget* makeBootstrapErrorScreen(const QString& failure);
 
 // The program's start: opens the stores and runs the root in `window`.
 QCoro::Task<> startApplication(QWidget* window);
+// The program's end, after the interface is gone (its providers write pending
+// input history when they are disposed): writes pending preferences and
+// closes the record databases.
+void shutdownApplication();
 
 }  // namespace vantel

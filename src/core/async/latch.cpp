@@ -1,6 +1,9 @@
 #include "core/async/latch.h"
 
 #include <QDebug>
+#include <QTimer>
+
+#include <QCoroTimer>
 
 namespace vantel {
 
@@ -16,6 +19,15 @@ void detach(QCoro::Task<> task, const char* what)
         }
     };
     runner(std::move(task), what);
+}
+
+QCoro::Task<> sleepAtLeast(std::chrono::milliseconds wait)
+{
+    QTimer timer;
+    timer.setTimerType(Qt::PreciseTimer);
+    timer.setSingleShot(true);
+    timer.start(wait);
+    co_await qCoro(&timer).waitForTimeout();
 }
 
 }  // namespace vantel

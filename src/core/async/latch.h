@@ -7,6 +7,7 @@
 #include <QCoroTask>
 
 #include <any>
+#include <chrono>
 #include <exception>
 #include <memory>
 #include <utility>
@@ -75,5 +76,9 @@ using SharedCompletion = SharedResult<Unit>;
 
 // Starts a coroutine without awaiting it; failures are swallowed after logging.
 void detach(QCoro::Task<> task, const char* what = nullptr);
+
+// Resumes after at least `wait` (a precise timer: Qt's default coarse timers
+// may fire up to 5 % early).
+QCoro::Task<> sleepAtLeast(std::chrono::milliseconds wait);
 
 }  // namespace vantel

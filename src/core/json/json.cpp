@@ -32,10 +32,7 @@ bool tryParse(std::string_view text, bj::value& out, std::string* error, bj::sto
 {
     boost::system::error_code ec;
     bj::value parsed = bj::parse(text, ec, std::move(storage), options());
-    // Assigning a value of another storage would copy it into `out`'s storage
-    // node by node; `out` takes the parsed value's storage instead.
-    std::destroy_at(&out);
-    std::construct_at(&out, std::move(parsed));
+    adopt(out, std::move(parsed));
     if (ec) {
         if (error)
             *error = ec.message();

@@ -21,6 +21,17 @@ bool tryParse(std::string_view text, bj::value& out, std::string* error = nullpt
 // every use of `out`).
 bool tryParse(std::string_view text, bj::value& out, std::string* error, bj::storage_ptr storage);
 
+// Puts `from` into `to`, which takes `from`'s memory resource. Plain
+// assignment between values of different resources copies the whole tree node
+// by node (tens of milliseconds for a large answer); this never copies.
+inline void adopt(bj::value& to, bj::value&& from)
+{
+    if (&to == &from)
+        return;
+    std::destroy_at(&to);
+    std::construct_at(&to, std::move(from));
+}
+
 std::string serialize(const bj::value& v);
 QByteArray toBytes(const bj::value& v);
 

@@ -12,7 +12,6 @@
 #include <QPointer>
 #include <QRegularExpression>
 
-#include <QCoroTimer>
 
 #include <algorithm>
 #include <array>
@@ -164,7 +163,7 @@ RetryPolicy defaultRetryPolicy(RetryDelay delay)
 
 const Provider<RetryDelay> retryDelayProvider(
     [](Ref&) -> RetryDelay {
-        return [](std::chrono::milliseconds wait) -> QCoro::Task<> { co_await QCoro::sleepFor(wait); };
+        return [](std::chrono::milliseconds wait) { return sleepAtLeast(wait); };
     },
     {true, "retryDelayProvider"});
 

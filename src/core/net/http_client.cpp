@@ -1,10 +1,10 @@
 #include "core/net/http_client.h"
 
+#include "core/net/once_body.h"
 #include "core/net/request_log.h"
 
 #include <QElapsedTimer>
 #include <QFile>
-#include <QHttpMultiPart>
 #include <QNetworkReply>
 #include <QTimer>
 #include <QUrl>
@@ -12,6 +12,10 @@
 
 #include <QCoroFuture>
 #include <QCoroNetworkReply>
+
+#include <zlib.h>
+
+#include <limits>
 
 namespace vantel {
 
@@ -21,40 +25,121 @@ constexpr const char* kCancelledProperty = "vantelCancelled";
 
 // Answers at least this long are parsed on a pool thread: Boost.JSON reads
 // about 5 ms per MiB here, so shorter answers never hold the UI loop for long
-// and are not worth the hand-over.
+// and are not worth the hand-over. Compressed answers inflate to several
+// times their size, so they move over sooner.
 constexpr qsizetype kOffThreadParseBytes = 1024 * 1024;
+constexpr qsizetype kOffThreadCompressedBytes = 64 * 1024;
 
-// Qt refuses gzip answers that inflate beyond 10 MiB with a high ratio; list
-// answers of the service can be larger than that.
-constexpr qint64 kDecompressionCheckThreshold = 256LL * 1024 * 1024;
+// The client inflates answers itself (Qt would hand over a gzip answer cut
+// short as if it were whole); this bounds what a small answer may inflate to.
+constexpr qsizetype kMaxInflatedBytes = 1024LL * 1024 * 1024;
 
 bool defaultSuccess(int status) { return status >= 200 && status < 400; }
 
-struct Parsed {
-    bool ok = true;
-    boost::json::value value;
+enum class Inflate { ok, truncated, damaged, tooLarge };
+
+// gzip or zlib ("deflate" as most servers send it), or raw deflate.
+Inflate inflateBody(const QByteArray& in, QByteArray& out)
+{
+    for (const int windowBits : {15 + 32, -15}) {
+        z_stream z{};
+        if (inflateInit2(&z, windowBits) != Z_OK)
+            return Inflate::damaged;
+        out.clear();
+        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.constData()));
+        z.avail_in = uInt(in.size());
+        int rc = Z_OK;
+        qsizetype produced = 0;
+        out.resize(std::max<qsizetype>(in.size() * 4, 4096));
+        while (rc == Z_OK) {
+            if (produced == out.size()) {
+                if (out.size() >= kMaxInflatedBytes) {
+                    inflateEnd(&z);
+                    return Inflate::tooLarge;
+                }
+                out.resize(std::min(out.size() * 2, kMaxInflatedBytes));
+            }
+            z.next_out = reinterpret_cast<Bytef*>(out.data() + produced);
+            z.avail_out = uInt(std::min<qsizetype>(out.size() - produced, std::numeric_limits<uInt>::max()));
+            const uInt before = z.avail_out;
+            rc = inflate(&z, Z_NO_FLUSH);
+            produced += before - z.avail_out;
+            if (rc == Z_BUF_ERROR && z.avail_in == 0)
+                break;  // input ended before the stream did
+            if (rc == Z_BUF_ERROR)
+                rc = Z_OK;
+        }
+        inflateEnd(&z);
+        out.truncate(produced);
+        if (rc == Z_STREAM_END)
+            return Inflate::ok;
+        if (rc == Z_OK || rc == Z_BUF_ERROR)
+            return Inflate::truncated;
+        if (windowBits < 0)
+            return Inflate::damaged;
+        // Not a zlib or gzip header: try raw deflate once.
+    }
+    return Inflate::damaged;
+}
+
+// An answer made ready for the caller: inflated, parsed when it is JSON, and
+// read into records when the request has a decoder.
+struct Prepared {
+    enum class Status { ok, truncated, damaged, tooLarge, badJson };
+    Status status = Status::ok;
     std::string error;
+    bool parsed = false;
+    boost::json::value value;
+    QByteArray text;  // the answer when it is not (valid) JSON
     std::any decoded;
     std::exception_ptr decodeError;
 };
 
-Parsed parseBody(const QByteArray& raw, const AnswerDecoder& decode)
+Prepared prepareAnswer(QByteArray raw, const QByteArray& encoding, bool jsonAnswer, const AnswerDecoder& decode)
 {
-    Parsed p;
+    Prepared p;
+    if (!encoding.isEmpty() && encoding != "identity" && !raw.isEmpty()) {
+        QByteArray inflated;
+        switch (inflateBody(raw, inflated)) {
+        case Inflate::ok:
+            raw = std::move(inflated);
+            break;
+        case Inflate::truncated:
+            p.status = Prepared::Status::truncated;
+            return p;
+        case Inflate::damaged:
+            p.status = Prepared::Status::damaged;
+            return p;
+        case Inflate::tooLarge:
+            p.status = Prepared::Status::tooLarge;
+            return p;
+        }
+    }
+    if (!jsonAnswer || raw.isEmpty()) {
+        p.text = std::move(raw);
+        return p;
+    }
     if (!decode) {
-        p.ok = json::tryParse(json::view(raw), p.value, &p.error);
+        p.parsed = json::tryParse(json::view(raw), p.value, &p.error);
+        if (!p.parsed) {
+            p.status = Prepared::Status::badJson;
+            p.text = std::move(raw);
+        }
         return p;
     }
     // The answer lives only while the decoder reads it: a private arena
     // without shared ownership spares a reference count on every node.
     boost::json::monotonic_resource arena;
     boost::json::value answer;
-    p.ok = json::tryParse(json::view(raw), answer, &p.error, boost::json::storage_ptr(&arena));
-    if (!p.ok)
+    if (!json::tryParse(json::view(raw), answer, &p.error, boost::json::storage_ptr(&arena))) {
+        p.status = Prepared::Status::badJson;
+        p.text = std::move(raw);
         return p;
+    }
+    p.parsed = true;
     if (const auto* object = answer.if_object(); object && object->contains("encrypt")) {
-        // The answer step decrypts it; it must outlive the arena.
-        p.value = boost::json::value(answer, boost::json::storage_ptr());
+        // The answer step decrypts (and decodes) it; it must outlive the arena.
+        json::adopt(p.value, boost::json::value(answer, boost::json::storage_ptr()));
         return p;
     }
     try {
@@ -65,14 +150,16 @@ Parsed parseBody(const QByteArray& raw, const AnswerDecoder& decode)
     return p;
 }
 
-QCoro::Task<Parsed> parseAnswer(QByteArray raw, AnswerDecoder decode)
+QCoro::Task<Prepared> prepareAnswerOffThread(QByteArray raw, QByteArray encoding, bool jsonAnswer, AnswerDecoder decode)
 {
-    if (raw.size() < kOffThreadParseBytes)
-        co_return parseBody(raw, decode);
-    // A named future: awaiting a temporary one corrupts memory with GCC 12.
-    QFuture<Parsed> parsing = QtConcurrent::run([raw, decode] { return parseBody(raw, decode); });
-    co_await parsing;
-    co_return parsing.takeResult();
+    const qsizetype threshold = encoding.isEmpty() ? kOffThreadParseBytes : kOffThreadCompressedBytes;
+    if (raw.size() < threshold)
+        co_return prepareAnswer(std::move(raw), encoding, jsonAnswer, decode);
+    QFuture<Prepared> work = QtConcurrent::run([raw = std::move(raw), encoding, jsonAnswer, decode]() mutable {
+        return prepareAnswer(std::move(raw), encoding, jsonAnswer, decode);
+    });
+    co_await work;
+    co_return work.takeResult();
 }
 
 bool isJsonContentType(const QByteArray& contentType)
@@ -104,40 +191,6 @@ struct DeleteLater {
             o->deleteLater();
     }
 };
-
-QHttpMultiPart* buildMultipart(const MultipartBody& body, QString* error)
-{
-    auto* multipart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
-    // Quotes and line breaks would end the header value early.
-    auto quoted = [](QString s) {
-        s.remove(u'\r');
-        s.remove(u'\n');
-        s.replace(u'"', QStringLiteral("%22"));
-        return u'"' + s + u'"';
-    };
-    for (const MultipartPart& p : body.parts) {
-        QHttpPart part;
-        QString disposition = QStringLiteral("form-data; name=") + quoted(p.name);
-        if (!p.fileName.isEmpty())
-            disposition += QStringLiteral("; filename=") + quoted(p.fileName);
-        part.setRawHeader("Content-Disposition", disposition.toUtf8());
-        if (!p.contentType.isEmpty())
-            part.setRawHeader("Content-Type", p.contentType.toUtf8());
-        if (!p.filePath.isEmpty()) {
-            auto* file = new QFile(p.filePath, multipart);
-            if (!file->open(QIODevice::ReadOnly)) {
-                *error = QStringLiteral("Cannot read the file to upload: ") + file->errorString();
-                delete multipart;
-                return nullptr;
-            }
-            part.setBodyDevice(file);
-        } else {
-            part.setBody(p.bytes);
-        }
-        multipart->append(part);
-    }
-    return multipart;
-}
 
 }  // namespace
 
@@ -231,11 +284,29 @@ void HttpClient::close(bool force)
     }
 }
 
+bool hasDotSegment(const QString& path)
+{
+    const QStringView bare = QStringView(path).left(path.indexOf(u'?') < 0 ? path.size() : path.indexOf(u'?'));
+    for (const QStringView segment : bare.split(u'/')) {
+        const QString decoded = QUrl::fromPercentEncoding(segment.toUtf8());
+        if (decoded == u"." || decoded == u"..")
+            return true;
+    }
+    return false;
+}
+
 QCoro::Task<HttpResponse> HttpClient::send(HttpRequest request)
 {
     auto self = shared_from_this();  // calls in flight keep the client alive
     request.retries = 0;
     const HttpRequest original = request;
+    if (hasDotSegment(original.path)) {
+        // Qt's URL layer decodes "%2E" and then drops "." and ".." segments,
+        // so such an id would reach another resource; it is never sent.
+        const QString message = QString::fromLatin1("A path segment cannot be \".\" or \"..\"");
+        throw RequestFailure(FailureKind::unknown, original, std::nullopt,
+                             std::make_exception_ptr(FormatError(message.toStdString())), message);
+    }
     const auto steps = m_steps;
     for (int n = 0;; ++n) {
         std::optional<RequestFailure> failure;
@@ -278,38 +349,29 @@ QCoro::Task<HttpResponse> HttpClient::transport(HttpRequest attempt, HttpRequest
 {
     QNetworkRequest req(joinUrl(m_options.baseUrl, attempt.path, attempt.query));
     req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
-    req.setDecompressedSafetyCheckThreshold(kDecompressionCheckThreshold);
     for (const auto& [name, value] : attempt.headers)
         req.setRawHeader(name, value);
 
-    QByteArray data;
-    bool hasData = false;
-    QHttpMultiPart* multipart = nullptr;
-    if (const auto* body = attempt.json(); body && !body->is_null()) {
-        data = json::toBytes(*body);
-        hasData = true;
+    // The client inflates answers itself, so that one cut short is seen.
+    req.setRawHeader("Accept-Encoding", "gzip, deflate");
+    OnceBody* body = nullptr;
+    if (const auto* json = attempt.json(); json && !json->is_null()) {
+        body = OnceBody::bytes(json::toBytes(*json));
         req.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
     } else if (const auto* form = std::get_if<MultipartBody>(&attempt.body)) {
         QString error;
-        multipart = buildMultipart(*form, &error);
-        if (!multipart)
+        const OnceBody::Multipart multipart = OnceBody::multipart(*form, &error);
+        if (!multipart.body)
             throw RequestFailure(FailureKind::unknown, original, std::nullopt,
                                  std::make_exception_ptr(std::runtime_error(error.toStdString())), error);
-    }
-
-    QNetworkReply* raw = nullptr;
-    const QByteArray& method = attempt.method;
-    if (multipart) {
-        raw = method == "POST" ? m_nam->post(req, multipart) : m_nam->sendCustomRequest(req, method, multipart);
-        multipart->setParent(raw);
-    } else if (method == "GET" && !hasData) {
-        raw = m_nam->get(req);
-    } else if (method == "POST") {
-        raw = m_nam->post(req, data);
+        body = multipart.body;
+        req.setHeader(QNetworkRequest::ContentTypeHeader, multipart.contentType);
     } else {
-        // PATCH and DELETE with a JSON body: deleteResource() would drop it.
-        raw = m_nam->sendCustomRequest(req, method, data);
+        body = OnceBody::bytes({});
     }
+    req.setHeader(QNetworkRequest::ContentLengthHeader, body->length());
+    QNetworkReply* raw = m_nam->sendCustomRequest(req, attempt.method, body);
+    body->setParent(raw);
     std::unique_ptr<QNetworkReply, DeleteLater> reply(raw);
 
     auto sslFailed = std::make_shared<bool>(false);
@@ -350,9 +412,23 @@ QCoro::Task<HttpResponse> HttpClient::transport(HttpRequest attempt, HttpRequest
     if (cancelled)
         throw fail(FailureKind::cancelled, std::nullopt, nullptr, QString::fromLatin1("The request was cancelled"));
 
-    if (error == QNetworkReply::InsecureRedirectError || error == QNetworkReply::TooManyRedirectsError) {
-        // The answer is a redirect this client refuses to follow.
+    if (error == QNetworkReply::InsecureRedirectError) {
+        // A redirect to another origin is not followed (the token stays
+        // home); the caller gets the redirect answer itself.
+        HttpResponse response{status, asText(rawBody)};
+        response.location = raw->url().resolved(QUrl::fromEncoded(raw->rawHeader("Location")));
+        if (!m_options.isSuccess(status))
+            throw fail(FailureKind::badResponse, std::move(response), nullptr, std::nullopt);
+        logRequest(original, status, nullptr, clock.elapsed());
+        co_return response;
+    }
+    if (error == QNetworkReply::TooManyRedirectsError)
         throw fail(FailureKind::badResponse, HttpResponse{status, asText(rawBody)}, transportCause(), errorText);
+    if (error == QNetworkReply::ContentReSendError) {
+        // The connection closed before any answer byte and Qt wanted to send
+        // the request again; it is never resent behind the caller's back.
+        throw fail(FailureKind::connectionError, std::nullopt, transportCause(),
+                   QString::fromLatin1("The connection closed before an answer arrived"));
     }
     if (isTransportError(error, statusAttribute.isValid())) {
         FailureKind kind = FailureKind::connectionError;
@@ -367,21 +443,26 @@ QCoro::Task<HttpResponse> HttpClient::transport(HttpRequest attempt, HttpRequest
         throw fail(kind, std::nullopt, transportCause(), errorText);
     }
 
+    const auto cutShort = [&] {
+        return fail(FailureKind::connectionError, std::nullopt,
+                    std::make_exception_ptr(std::runtime_error("answer shorter than announced")),
+                    QString::fromLatin1("The connection closed before the whole answer arrived"));
+    };
     // Qt ends an answer whose connection was reset mid-body without an error,
-    // so the length is checked here. (Qt drops the body of a redirect status,
-    // so those are not measured.)
+    // so the length is checked here; the client inflates answers itself, so
+    // this is the length on the wire. (Qt drops the body of a redirect
+    // status, so those are not measured.)
     const QByteArray announced = raw->rawHeader("Content-Length");
     const bool redirectStatus = status >= 300 && status < 400;
-    if (!announced.isEmpty() && !redirectStatus && raw->rawHeader("Content-Encoding").isEmpty()) {
+    if (!announced.isEmpty() && !redirectStatus) {
         bool ok = false;
         const qint64 length = announced.trimmed().toLongLong(&ok);
         if (ok && length != rawBody.size())
-            throw fail(FailureKind::connectionError, std::nullopt,
-                       std::make_exception_ptr(std::runtime_error("answer length differs from its Content-Length")),
-                       QString::fromLatin1("The connection closed before the whole answer arrived"));
+            throw cutShort();
     }
 
     const bool jsonAnswer = isJsonContentType(raw->header(QNetworkRequest::ContentTypeHeader).toByteArray());
+    const QByteArray encoding = raw->rawHeader("Content-Encoding").trimmed().toLower();
     reply.reset();
 
     if (!statusAttribute.isValid())
@@ -389,25 +470,33 @@ QCoro::Task<HttpResponse> HttpClient::transport(HttpRequest attempt, HttpRequest
                    QString::fromLatin1("The answer has no status"));
 
     const bool success = m_options.isSuccess(status);
-    HttpResponse response{status, nullptr};
-    if (jsonAnswer && !rawBody.isEmpty()) {
-        // Only a successful answer is decoded: a failure keeps its body.
-        AnswerDecoder decoder = success ? original.decode : AnswerDecoder();
-        Parsed parsed = co_await parseAnswer(rawBody, decoder);
-        if (parsed.ok) {
-            response.body = std::move(parsed.value);
-            response.decoded = std::move(parsed.decoded);
-            response.decodeError = parsed.decodeError;
-        } else if (success) {
-            const QString message = QString::fromLatin1("The answer is not valid JSON: ") + QString::fromStdString(parsed.error);
+    // Only a successful answer is decoded: a failure keeps its body.
+    const AnswerDecoder decoder = success ? original.decode : AnswerDecoder();
+    Prepared prepared = co_await prepareAnswerOffThread(std::move(rawBody), encoding, jsonAnswer, decoder);
+    switch (prepared.status) {
+    case Prepared::Status::ok:
+        break;
+    case Prepared::Status::truncated:
+        throw cutShort();
+    case Prepared::Status::damaged:
+    case Prepared::Status::tooLarge: {
+        const QString message = prepared.status == Prepared::Status::damaged
+            ? QString::fromLatin1("The compressed answer is damaged")
+            : QString::fromLatin1("The answer inflates beyond the size this client reads");
+        throw fail(FailureKind::unknown, std::nullopt, std::make_exception_ptr(FormatError(message.toStdString())),
+                   message);
+    }
+    case Prepared::Status::badJson:
+        if (success) {
+            const QString message = QString::fromLatin1("The answer is not valid JSON: ") + QString::fromStdString(prepared.error);
             throw fail(FailureKind::unknown, std::nullopt,
                        std::make_exception_ptr(FormatError(message.toStdString())), message);
-        } else {
-            response.body = asText(rawBody);  // e.g. an HTML error page of a proxy
         }
-    } else {
-        response.body = asText(rawBody);
+        break;  // e.g. an HTML error page of a proxy: kept as text
     }
+    HttpResponse response{status, prepared.parsed ? std::move(prepared.value) : asText(prepared.text)};
+    response.decoded = std::move(prepared.decoded);
+    response.decodeError = prepared.decodeError;
 
     if (!success)
         throw fail(FailureKind::badResponse, std::move(response), nullptr, std::nullopt);

@@ -104,4 +104,8 @@ QUrl joinUrl(const QString& base, const QString& path, const Query& query);
 // Percent-encodes everything but unreserved characters, "+" included.
 QString percentEncode(const QString& text);
 
+// Whether a relative path holds a "." or ".." segment (also percent-encoded).
+// The client refuses to send such a path: Qt would drop the segment.
+bool hasDotSegment(const QString& path);
+
 }  // namespace vantel

@@ -13,6 +13,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QUrl>
 
 #include <exception>
 #include <optional>
@@ -70,8 +71,24 @@ struct HttpRequest {
 
 struct HttpResponse {
     HttpResponse(int s = 0, boost::json::value b = nullptr) : status(s), body(std::move(b)) {}
+    HttpResponse(const HttpResponse&) = default;
+    HttpResponse& operator=(const HttpResponse&) = default;
+    HttpResponse(HttpResponse&&) = default;
+    // The body keeps the memory resource it was parsed into: moving an answer
+    // along never copies its tree.
+    HttpResponse& operator=(HttpResponse&& other) noexcept
+    {
+        status = other.status;
+        json::adopt(body, std::move(other.body));
+        location = std::move(other.location);
+        decoded = std::move(other.decoded);
+        decodeError = std::move(other.decodeError);
+        return *this;
+    }
+
     int status = 0;
     boost::json::value body;  // parsed JSON; a text answer that is not JSON is a string; empty is null
+    QUrl location;  // a redirect answer's target (redirects to another origin are not followed)
     // Set instead of `body` when the request had a decoder (and the answer was
     // not encrypted): its result, or what it threw.
     std::any decoded;

@@ -28,8 +28,9 @@
 namespace vantel {
 
 // An id or other text as one path segment: everything but unreserved
-// characters is percent-encoded, so "/", "?", "#" and ".." cannot change the
-// path.
+// characters is percent-encoded, so "/", "?" and "#" cannot change the path.
+// An id "." or ".." cannot travel as a segment at all (Qt's URL layer drops
+// it): the client refuses such a request instead of reaching another resource.
 QString seg(const QString& id);
 
 // "page", "limit" and, when not empty, "search".

@@ -66,6 +66,21 @@ bool writeFile(const bj::object& values)
     return ok;
 }
 
+void writePending()
+{
+    auto& st = store();
+    if (!st.flushScheduled)
+        return;
+    st.flushScheduled = false;
+    auto done = st.pendingFlush;
+    st.pendingFlush.reset();
+    const bool ok = writeFile(st.values);
+    if (!ok)
+        qWarning() << "preferences could not be written to" << LocalStorageService::filePath();
+    if (done)
+        done->complete(ok);
+}
+
 SharedResult<bool> scheduleFlush()
 {
     auto& s = store();
@@ -74,17 +89,7 @@ SharedResult<bool> scheduleFlush()
     auto result = *s.pendingFlush;
     if (!s.flushScheduled) {
         s.flushScheduled = true;
-        QTimer::singleShot(0, [] {
-            auto& st = store();
-            st.flushScheduled = false;
-            auto done = st.pendingFlush;
-            st.pendingFlush.reset();
-            const bool ok = writeFile(st.values);
-            if (!ok)
-                qWarning() << "preferences could not be written to" << LocalStorageService::filePath();
-            if (done)
-                done->complete(ok);
-        });
+        QTimer::singleShot(0, writePending);
     }
     return result;
 }
@@ -339,6 +344,8 @@ QCoro::Task<bool> LocalStorageService::flush()
 {
     co_return co_await scheduleFlush().wait();
 }
+
+void LocalStorageService::writePendingNow() { writePending(); }
 
 void LocalStorageService::resetForTests()
 {

@@ -70,6 +70,8 @@ public:
 
     // Resolves once every write made so far has reached the disk.
     static QCoro::Task<bool> flush();
+    // Writes a pending change at once, without the event loop (quitting).
+    static void writePendingNow();
 
     // Tests: forget the opened store so that init() opens it again.
     static void resetForTests();

@@ -24,6 +24,8 @@ namespace {
 
 QSqlQuery prepared(const QString& connection, const QString& sql)
 {
+    if (connection.isEmpty())
+        throw RecordDatabaseError("record database: used after it was closed");
     QSqlQuery q(QSqlDatabase::database(connection, false));
     if (!q.prepare(sql))
         fail(QStringLiteral("record database: cannot prepare a statement"), q.lastError());
@@ -82,13 +84,18 @@ std::shared_ptr<RecordDatabase> RecordDatabase::open(const QString& path)
     return out;
 }
 
-RecordDatabase::~RecordDatabase()
+RecordDatabase::~RecordDatabase() { close(); }
+
+void RecordDatabase::close()
 {
+    if (m_connection.isEmpty())
+        return;
     {
         QSqlDatabase db = QSqlDatabase::database(m_connection, false);
         db.close();
     }
     QSqlDatabase::removeDatabase(m_connection);
+    m_connection.clear();
 }
 
 std::optional<boost::json::value> RecordDatabase::get(const QString& store, const QString& key) const
@@ -178,6 +185,14 @@ QCoro::Task<> DatabaseConfig::init()
 QCoro::Task<std::shared_ptr<RecordDatabase>> DatabaseConfig::getDatabaseInstance(QString name)
 {
     co_return instanceOf(name);
+}
+
+void DatabaseConfig::closeAll()
+{
+    // Holders of a database may outlive this call; they see it closed.
+    for (auto& [name, db] : instances())
+        db->close();
+    instances().clear();
 }
 
 void DatabaseConfig::resetForTests() { instances().clear(); }

@@ -46,6 +46,12 @@ public:
     // True when there was a record to delete.
     bool remove(const QString& store, const QString& key);
 
+    // Closes the file; later calls throw. Qt's connection registry is a global
+    // that is gone before static destructors run, so the program closes its
+    // databases before main returns.
+    void close();
+    bool isOpen() const { return !m_connection.isEmpty(); }
+
 Q_SIGNALS:
     // After every put or delete, for live lists of a store.
     void changed(const QString& store);
@@ -73,6 +79,8 @@ public:
     // The open database of that file name, opened and cached on first use.
     static QCoro::Task<std::shared_ptr<RecordDatabase>> getDatabaseInstance(QString name);
 
+    // Closes every open database: the last step of quitting.
+    static void closeAll();
     // Tests: forget the opened databases.
     static void resetForTests();
 

@@ -9,8 +9,11 @@
 #include "member/shell/service_pannel.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QTcpServer>
 #include <QWidget>
+
+#include <zlib.h>
 
 using namespace vantel;
 using namespace vantel::test;
@@ -62,9 +65,17 @@ private Q_SLOTS:
     void retryRule_data();
     void retryRule();
     void retryReadsTokenAfreshAndRebuildsMultipart();
+    void retryWaitsAreNeverShort();
     void successStatusRange_data();
     void successStatusRange();
-    void sameOriginRedirectKeepsAuthorization();
+    void redirects_data();
+    void redirects();
+    void sendCounts_data();
+    void sendCounts();
+    void compressedAnswers_data();
+    void compressedAnswers();
+    void pathSegments_data();
+    void pathSegments();
     void faults_data();
     void faults();
     void pathAndQueryEncoding();
@@ -270,6 +281,28 @@ void TstHttpPipeline::retryReadsTokenAfreshAndRebuildsMultipart()
     }
 }
 
+// The program's own wait (no override): never shorter than asked, though a
+// coarse timer may fire up to 5 % early.
+void TstHttpPipeline::retryWaitsAreNeverShort()
+{
+    state::Scope scope;
+    const RetryDelay delay = scope.read(retryDelayProvider);
+    auto timed = [](RetryDelay delay, std::chrono::milliseconds wait) -> QCoro::Task<qint64> {
+        QElapsedTimer clock;
+        clock.start();
+        co_await delay(wait);
+        co_return clock.elapsed();
+    };
+    QList<std::chrono::milliseconds> waits;
+    std::vector<QCoro::Task<qint64>> running;
+    for (int i = 0; i < 16; ++i) {
+        waits << std::chrono::milliseconds(200 + 53 * i);
+        running.push_back(timed(delay, waits.back()));
+    }
+    for (int i = 0; i < 16; ++i)
+        QVERIFY2(QCoro::waitFor(std::move(running[size_t(i)])) >= waits[i].count(), qPrintable(QString::number(i)));
+}
+
 void TstHttpPipeline::successStatusRange_data()
 {
     QTest::addColumn<int>("status");
@@ -294,17 +327,166 @@ void TstHttpPipeline::successStatusRange()
         QCOMPARE(result.failure->kind, FailureKind::badResponse);
 }
 
-void TstHttpPipeline::sameOriginRedirectKeepsAuthorization()
+void TstHttpPipeline::redirects_data()
 {
+    QTest::addColumn<int>("target");  // 0 same origin, 1 another port, 2 another host name
+    QTest::newRow("same origin: followed, token kept") << 0;
+    QTest::newRow("another port: answered unfollowed") << 1;
+    QTest::newRow("another host name: answered unfollowed") << 2;
+}
+
+// A redirect within the service is followed with the token; one to another
+// origin is not followed (the token stays home) and the caller gets the
+// redirect answer itself, which counts as success.
+void TstHttpPipeline::redirects()
+{
+    QFETCH(int, target);
     NetFixture f;
     f.setToken(u"abc"_s);
-    f.service.on("GET", u"api/v1/old"_s, Reply::redirect(f.service.base(u"v1"_s) + u"new"_s));
+    StandInService other;
+    QVERIFY(other.listen());
+    other.on("GET", u"*"_s, jsonReply(200, {{"moved", true}}));
     f.service.on("GET", u"api/v1/new"_s, jsonReply(200, {{"moved", true}}));
+    const QString location = target == 0 ? f.service.base(u"v1"_s) + u"new"_s
+        : target == 1                    ? other.base(u"v1"_s) + u"new"_s
+                                         : u"http://localhost:%1/api/v1/new"_s.arg(f.service.port());
+    f.service.on("GET", u"api/v1/old"_s, Reply::redirect(location));
 
     const auto result = await(f.v1()->get(u"old"_s));
     QVERIFY(result.ok);
-    QCOMPARE(result.value->body, (bj::value{{"moved", true}}));
-    QCOMPARE(header(f.service.requests().constLast(), "authorization"), std::optional(u"Bearer abc"_s));
+    if (target == 0) {
+        QCOMPARE(result.value->body, (bj::value{{"moved", true}}));
+        QCOMPARE(header(f.service.requests().constLast(), "authorization"), std::optional(u"Bearer abc"_s));
+        return;
+    }
+    QCOMPARE(result.value->status, 302);
+    QCOMPARE(result.value->location, QUrl(location));
+    QCOMPARE(int(other.requests().size()), 0);
+    QCOMPARE(f.service.count("GET", u"api/v1/new"_s), 0);
+}
+
+void TstHttpPipeline::sendCounts_data()
+{
+    QTest::addColumn<QByteArray>("method");
+    QTest::addColumn<bool>("reused");  // the dropped request rides a kept-alive connection
+    QTest::addColumn<int>("arrivals");
+    for (const bool reused : {false, true}) {
+        const char* how = reused ? "reused connection" : "fresh connection";
+        // One attempt and three retries, none of them doubled by the network layer.
+        QTest::addRow("GET, %s", how) << "GET"_ba << reused << 4;
+        for (const QByteArray& m : {"POST"_ba, "PATCH"_ba, "DELETE"_ba})
+            QTest::addRow("%s, %s", m.constData(), how) << m << reused << 1;
+    }
+}
+
+// A connection closed before any answer byte: a change reaches the service
+// exactly once, a read at most four times in all.
+void TstHttpPipeline::sendCounts()
+{
+    QFETCH(QByteArray, method);
+    QFETCH(bool, reused);
+    QFETCH(int, arrivals);
+    NetFixture f;
+    const QString path = u"api/v1/item"_s;
+    const bj::value body = method == "GET" ? bj::value() : bj::value{{"name", "x"}};
+    if (reused) {
+        f.service.queue(method, path, {jsonReply(200, {{"ok", true}}), Reply::fail(Reply::Drop)});
+        QVERIFY(await(f.v1()->send({method, u"item"_s, {}, body, {}, 0})).ok);
+    } else {
+        f.service.on(method, path, Reply::fail(Reply::Drop));
+    }
+    const int before = f.service.count(method, path);
+
+    const auto result = await(f.v1()->send({method, u"item"_s, {}, body, {}, 0}));
+    QVERIFY(!result.ok);
+    QVERIFY(result.failure);
+    QCOMPARE(result.failure->kind, FailureKind::connectionError);
+    QCOMPARE(f.service.count(method, path) - before, arrivals);
+    if (reused)  // the premise: the dropped request came on the first connection
+        QCOMPARE(f.service.requests().at(before).connection, f.service.requests().at(0).connection);
+}
+
+namespace {
+QByteArray gzip(const QByteArray& text)
+{
+    z_stream z{};
+    deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY);
+    QByteArray out(qsizetype(deflateBound(&z, uLong(text.size()))) + 32, Qt::Uninitialized);
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.constData()));
+    z.avail_in = uInt(text.size());
+    z.next_out = reinterpret_cast<Bytef*>(out.data());
+    z.avail_out = uInt(out.size());
+    deflate(&z, Z_FINISH);
+    out.truncate(qsizetype(z.total_out));
+    deflateEnd(&z);
+    return out;
+}
+}  // namespace
+
+void TstHttpPipeline::compressedAnswers_data()
+{
+    QTest::addColumn<int>("fault");  // Reply::Fault
+    QTest::addColumn<bool>("cutInStream");  // the gzip stream itself ends early, length matching
+    QTest::newRow("whole") << int(Reply::None) << false;
+    QTest::newRow("shorter than its Content-Length") << int(Reply::ShortBody) << false;
+    QTest::newRow("stream ends early") << int(Reply::None) << true;
+}
+
+// A gzip answer cut short fails like a plain one: as a connection failure,
+// so a read is tried again.
+void TstHttpPipeline::compressedAnswers()
+{
+    QFETCH(int, fault);
+    QFETCH(bool, cutInStream);
+    NetFixture f;
+    bj::array rows;
+    for (int i = 0; i < 3000; ++i)
+        rows.push_back(bj::object{{"_id", std::to_string(i)}, {"title", "A title"}});
+    Reply r;
+    r.body = gzip(json::toBytes(bj::value{{"books", rows}}));
+    if (cutInStream)
+        r.body.truncate(r.body.size() / 2);
+    r.headers = {{"Content-Encoding", "gzip"}};
+    r.fault = Reply::Fault(fault);
+    f.service.on("GET", u"api/v1/books"_s, r);
+
+    const auto result = await(readPage<Book>(f.v1(), u"books"_s, {}, "books"));
+    if (fault == Reply::None && !cutInStream) {
+        QVERIFY(result.ok);
+        QCOMPARE(result.value->size(), size_t(3000));
+        return;
+    }
+    QVERIFY(!result.ok);
+    QCOMPARE(result.failure->kind, FailureKind::connectionError);
+    QCOMPARE(f.service.count("GET", u"api/v1/books"_s), 4);
+}
+
+void TstHttpPipeline::pathSegments_data()
+{
+    QTest::addColumn<QString>("id");
+    for (const char* id : {"..", ".", "...", "a/../b", "a/b", "a?b#c", "%2F", "50% off", "+ü"})
+        QTest::newRow(id) << QString::fromUtf8(id);
+}
+
+// Whatever the id, it arrives as one literal segment; "." and "..", which
+// Qt's URL layer would drop, are never sent anywhere else.
+void TstHttpPipeline::pathSegments()
+{
+    QFETCH(QString, id);
+    NetFixture f;
+    f.service.on("GET", u"*"_s, jsonReply(200, {{"ok", true}}));
+    f.service.on("DELETE", u"*"_s, jsonReply(200, {{"ok", true}}));
+    for (const QByteArray& method : {"GET"_ba, "DELETE"_ba}) {
+        const auto result = await(f.v1()->send({method, u"items/"_s + seg(id) + u"/detail"_s, {}, {}, {}, 0}));
+        if (id == u"." || id == u"..") {
+            QVERIFY(!result.ok);
+            QVERIFY(result.failure->causeIsFormatError());
+            QCOMPARE(int(f.service.requests().size()), 0);
+            continue;
+        }
+        QVERIFY(result.ok);
+        QCOMPARE(f.service.requests().constLast().path, u"api/v1/items/"_s + id + u"/detail"_s);
+    }
 }
 
 namespace {
@@ -315,8 +497,6 @@ enum Fault {
     ShortBody,
     GarbageJson,
     WrongTypeRecord,
-    RedirectOtherPort,
-    RedirectOtherHostName,
     ClosedMidFlight,
 };
 }
@@ -334,8 +514,6 @@ void TstHttpPipeline::faults_data()
     QTest::newRow("body shorter than Content-Length") << int(ShortBody) << int(FailureKind::connectionError) << 4;
     QTest::newRow("garbage JSON") << int(GarbageJson) << int(FailureKind::unknown) << 1;
     QTest::newRow("JSON of the wrong type for a record") << int(WrongTypeRecord) << int(FailureKind::unknown) << 1;
-    QTest::newRow("302 to another port") << int(RedirectOtherPort) << int(FailureKind::badResponse) << 1;
-    QTest::newRow("302 to localhost") << int(RedirectOtherHostName) << int(FailureKind::badResponse) << 1;
     QTest::newRow("client closed in flight") << int(ClosedMidFlight) << int(FailureKind::cancelled) << 1;
 }
 
@@ -347,9 +525,6 @@ void TstHttpPipeline::faults()
 
     NetFixture f;
     f.setToken(u"secret-token"_s);
-    StandInService other;
-    QVERIFY(other.listen());
-    other.on("GET", u"*"_s, jsonReply(200, {{"ok", true}}));
     const QString path = u"api/v1/x"_s;
 
     Settled<HttpResponse> result;
@@ -392,16 +567,6 @@ void TstHttpPipeline::faults()
         result.failure = read.failure;
         QVERIFY(result.failure && result.failure->causeIsFormatError());
         QVERIFY(result.failure->message->contains(u"_id"_s));
-        break;
-    }
-    case RedirectOtherPort:
-    case RedirectOtherHostName: {
-        const QString target = fault == RedirectOtherPort ? other.base(u"v1"_s) + u"x"_s
-                                                          : u"http://localhost:%1/api/v1/y"_s.arg(f.service.port());
-        f.service.on("GET", path, Reply::redirect(target));
-        result = await(f.v1()->get(u"x"_s));
-        QCOMPARE(int(other.requests().size()), 0);
-        QCOMPARE(f.service.count("GET", u"api/v1/y"_s), 0);
         break;
     }
     case ClosedMidFlight: {

@@ -96,10 +96,23 @@ class TestStores : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     // Save, replace, update and delete through the live list; the session ids
-    // live in the keychain only.
+    // live in the keychain only. Also against the real Secret Service, whose
+    // answers arrive asynchronously (the test command provides one).
+    void accountsKeepSessionsOutOfTheFile_data()
+    {
+        QTest::addColumn<bool>("realKeychain");
+        QTest::newRow("memory") << false;
+        QTest::newRow("secret service") << true;
+    }
     void accountsKeepSessionsOutOfTheFile()
     {
+        QFETCH(bool, realKeychain);
+        if (realKeychain && !qEnvironmentVariableIsSet("VANTEL_REAL_KEYCHAIN"))
+            QSKIP("no Secret Service in this environment");
         Stores stores;
+        if (realKeychain)
+            SecretStore::setInstance(std::make_shared<KeychainSecretStore>(
+                QStringLiteral("VantelTest-%1").arg(QCoreApplication::applicationPid())));
         auto db = Stores::accounts();
         QCOMPARE(Stores::accounts(), db);  // the very instance start-up opened
         ServiceLocal local(db);
@@ -142,6 +155,7 @@ private Q_SLOTS:
         QVERIFY(bytes.contains("Asha K"));
         QVERIFY(!bytes.contains("tok-"));
         QVERIFY(!renamed.toString().contains(QStringLiteral("tok-")));
+        QCoro::waitFor(local.deleteUserToLocal(QStringLiteral("u1")));
     }
 
     // Each unreadable row is left out on its own; the others still list.

@@ -4,46 +4,12 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QSocketNotifier>
 
-#include <csignal>
 #include <cstdio>
-#include <sys/socket.h>
-#include <unistd.h>
 
+#include "core/app/termination.h"
 #include "support/standin/standin_service.h"
 
-namespace {
-
-int signalPipe[2] = {-1, -1};
-
-void onSignal(int)
-{
-    const char byte = 1;
-    [[maybe_unused]] const auto n = ::write(signalPipe[1], &byte, 1);
-}
-
-// Quitting from a signal handler is not safe; the handler only writes to a
-// socket pair that the event loop watches.
-void quitOnTermination(QCoreApplication& app)
-{
-    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0)
-        return;
-    auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, &app);
-    QObject::connect(notifier, &QSocketNotifier::activated, &app, [&app] {
-        char byte;
-        [[maybe_unused]] const auto n = ::read(signalPipe[0], &byte, 1);
-        app.quit();
-    });
-    struct sigaction action {};
-    action.sa_handler = onSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    ::sigaction(SIGTERM, &action, nullptr);
-    ::sigaction(SIGINT, &action, nullptr);
-}
-
-}  // namespace
 
 int main(int argc, char* argv[])
 {
@@ -91,7 +57,7 @@ int main(int argc, char* argv[])
         service.clearRequests();
     });
 
-    quitOnTermination(app);
+    vantel::onTerminationSignal(&app, [&app] { app.quit(); });
     std::printf("listening on %s\n", qPrintable(service.baseUrl().toString()));
     std::fflush(stdout);
     return app.exec();

@@ -99,6 +99,7 @@ Reply Reply::fail(Fault fault)
 struct StandInService::Connection {
     QPointer<QTcpSocket> socket;
     QByteArray buffer;
+    int serial = 0;
     bool busy = false;  // an answer is pending; later requests wait in the buffer
 };
 
@@ -172,6 +173,7 @@ void StandInService::accept()
     while (QTcpSocket* socket = m_server->nextPendingConnection()) {
         auto c = std::make_shared<Connection>();
         c->socket = socket;
+        c->serial = ++m_connections;
         connect(socket, &QTcpSocket::readyRead, this, [this, c] { readFrom(c); });
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
     }
@@ -214,6 +216,7 @@ void StandInService::readFrom(const std::shared_ptr<Connection>& c)
 
         RecordedRequest r;
         r.method = head.method;
+        r.connection = c->serial;
         r.target = head.target;
         const qsizetype q = head.target.indexOf('?');
         const QByteArray rawPath = q < 0 ? head.target : head.target.left(q);

@@ -33,6 +33,7 @@ struct FormPart {
 
 struct RecordedRequest {
     QByteArray method;
+    int connection = 0;  // which TCP connection carried it, counted from 1
     QByteArray target;  // request target exactly as sent: "/api/v1/x?a=1"
     // Percent-decoded path without the leading "/" and without the query, the
     // same form as the patterns given to on(): "api/v1/library/books/42".
@@ -133,6 +134,7 @@ private:
     QTcpServer* m_server = nullptr;
     QList<Route> m_routes;
     QList<RecordedRequest> m_requests;
+    int m_connections = 0;
 };
 
 }  // namespace vantel::test
