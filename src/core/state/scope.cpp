@@ -178,12 +178,31 @@ void Scope::unsubscribe(ElementBase* e, int id)
     }
 }
 
+Ref::Ref(Scope& scope, ElementBase& element) : m_scope(&scope), m_element(&element), m_alive(element.alive) {}
+
+bool Ref::isAlive() const { return m_scope && !m_alive.expired(); }
+
+ElementBase& Ref::element() const
+{
+    if (!isAlive())
+        throw ProviderDisposed();
+    return *m_element;
+}
+
+Scope& Ref::scope() const
+{
+    if (!m_scope)
+        throw ProviderDisposed();
+    return *m_scope;
+}
+
 void Ref::invalidateSelf()
 {
-    QPointer<Scope> scope(&m_scope);
-    auto id = m_element.id;
-    auto key = m_element.key;
-    QTimer::singleShot(0, &m_scope, [scope, id, key] {
+    ElementBase& self = element();
+    QPointer<Scope> scope(m_scope);
+    auto id = self.id;
+    auto key = self.key;
+    QTimer::singleShot(0, m_scope.data(), [scope, id, key] {
         if (scope)
             scope->invalidateKey(id, key);
     });

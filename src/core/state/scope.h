@@ -20,6 +20,7 @@
 #include <memory>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -119,10 +120,26 @@ public:
     }
 };
 
-// What a provider's body sees: watch other providers, register clean-ups.
+// Thrown by a Ref whose provider was disposed or rebuilt meanwhile.
+class ProviderDisposed : public std::logic_error {
+public:
+    ProviderDisposed() : std::logic_error("the provider was disposed or rebuilt") {}
+};
+
+// What a provider's body sees: watch other providers, register clean-ups. A
+// small handle that can be copied and kept: it stays safe to hold after the
+// provider is gone. While the build it belongs to lives (until the provider is
+// disposed or rebuilt) every call works; afterwards `isAlive()` is false and
+// every other call throws ProviderDisposed.
+//
+// An asynchronous load may suspend. After a suspension these stay valid: the
+// load's own captures and parameters (the family key and `ref` are owned by
+// the coroutine that runs the load, not by the caller), and `ref` itself,
+// subject to the rule above. What the load reached through references it did
+// not own (a page, a local of the code that created the provider) may be gone.
 class Ref {
 public:
-    Ref(Scope& scope, ElementBase& element) : m_scope(scope), m_element(element) {}
+    Ref(Scope& scope, ElementBase& element);
     template <typename T>
     T watch(const ProviderHandle<T>& other);
     template <typename T>
@@ -131,18 +148,21 @@ public:
     T watch(const Provider<T>& other) { return watch(other.handle()); }
     template <typename T>
     T read(const Provider<T>& other) { return read(other.handle()); }
-    void onDispose(std::function<void()> fn) { m_element.disposers.push_back(std::move(fn)); }
-    void keepAlive() { m_element.keptAlive = true; }
+    void onDispose(std::function<void()> fn) { element().disposers.push_back(std::move(fn)); }
+    void keepAlive() { element().keptAlive = true; }
     void invalidateSelf();
-    Scope& scope() { return m_scope; }
+    Scope& scope() const;
+    bool isAlive() const;
     // A token that expires when this build of the provider is disposed or rebuilt.
-    std::weak_ptr<bool> aliveToken() const { return m_element.alive; }
+    std::weak_ptr<bool> aliveToken() const { return m_alive; }
     const std::any& previous() const { return m_previous; }
     void setPrevious(std::any p) { m_previous = std::move(p); }
 
 private:
-    Scope& m_scope;
-    ElementBase& m_element;
+    ElementBase& element() const;
+    QPointer<Scope> m_scope;
+    ElementBase* m_element;
+    std::weak_ptr<bool> m_alive;
     std::any m_previous;
 };
 
@@ -356,16 +376,18 @@ void Element<T>::rebuild(Scope& scope)
 template <typename T>
 T Ref::watch(const ProviderHandle<T>& other)
 {
-    auto& e = m_scope.element(other);
-    e.dependents.insert(&m_element);
-    m_element.dependencies.insert(&e);
+    ElementBase& self = element();
+    auto& e = scope().element(other);
+    e.dependents.insert(&self);
+    self.dependencies.insert(&e);
     return *e.value;
 }
 
 template <typename T>
 T Ref::read(const ProviderHandle<T>& other)
 {
-    return m_scope.read(other);
+    element();  // throws when this build is gone
+    return scope().read(other);
 }
 
 // ---- asynchronous providers ----
@@ -385,6 +407,27 @@ template <typename T>
 using AsyncHolderPtr = std::shared_ptr<AsyncHolder<T>>;
 
 namespace detail {
+// Runs one load. The coroutine owns the load (with its captures), the key the
+// load was bound to, and the Ref, so all of them outlive every suspension of
+// the load.
+template <typename T>
+QCoro::Task<> runLoad(std::function<QCoro::Task<T>(Ref&)> load, Ref ref, std::weak_ptr<AsyncHolder<T>> weak,
+                      std::optional<T> previous)
+{
+    const std::weak_ptr<bool> alive = ref.aliveToken();
+    try {
+        T v = co_await load(ref);
+        auto h = weak.lock();
+        if (h && !alive.expired())
+            h->setState(AsyncValue<T>::withData(std::move(v)));
+    } catch (...) {
+        auto e = std::current_exception();
+        auto h = weak.lock();
+        if (h && !alive.expired())
+            h->setState(AsyncValue<T>::withError(describeFailure(e), e, std::move(previous)));
+    }
+}
+
 template <typename T>
 AsyncHolderPtr<T> startAsync(Ref& ref, std::function<QCoro::Task<T>(Ref&)> load)
 {
@@ -392,23 +435,9 @@ AsyncHolderPtr<T> startAsync(Ref& ref, std::function<QCoro::Task<T>(Ref&)> load)
     if (const auto* prev = std::any_cast<AsyncHolderPtr<T>>(&ref.previous()); prev && *prev)
         previousData = (*prev)->state().data;
     auto holder = std::make_shared<AsyncHolder<T>>(AsyncValue<T>::loading(previousData));
-    auto task = load(ref);
-    auto token = ref.aliveToken();
-    auto run = [](QCoro::Task<T> t, std::weak_ptr<AsyncHolder<T>> weak, std::weak_ptr<bool> alive,
-                  std::optional<T> prev) -> QCoro::Task<> {
-        try {
-            T v = co_await std::move(t);
-            auto h = weak.lock();
-            if (h && !alive.expired())
-                h->setState(AsyncValue<T>::withData(std::move(v)));
-        } catch (...) {
-            auto e = std::current_exception();
-            auto h = weak.lock();
-            if (h && !alive.expired())
-                h->setState(AsyncValue<T>::withError(describeFailure(e), e, prev));
-        }
-    };
-    run(std::move(task), holder, token, previousData);
+    Ref owned = ref;
+    owned.setPrevious({});
+    runLoad<T>(std::move(load), std::move(owned), holder, std::move(previousData));
     return holder;
 }
 }  // namespace detail
@@ -425,6 +454,7 @@ Family<AsyncHolderPtr<T>, K> asyncFamily(std::function<QCoro::Task<T>(Ref&, cons
 {
     return Family<AsyncHolderPtr<T>, K>(
         [load](Ref& ref, const K& key) {
+            // The key is a copy held by the wrapper, which the running load owns.
             return detail::startAsync<T>(ref, [load, key](Ref& r) { return load(r, key); });
         },
         o);

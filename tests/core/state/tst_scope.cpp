@@ -126,6 +126,48 @@ private Q_SLOTS:
         QTest::qWait(20);
         QVERIFY(orphan->state().isLoading());
     }
+
+    // What a load holds stays valid across its suspensions: the family key,
+    // the load's captures and the Ref; a Ref whose build is gone throws
+    // instead of touching freed memory.
+    void loadsOwnWhatTheyUseAfterSuspending()
+    {
+        const QString suffix = QStringLiteral("-suffix");
+        const auto named = asyncFamily<QString, QString>(
+            [suffix](Ref& ref, const QString& key) -> QCoro::Task<QString> {
+                co_await QCoro::sleepFor(std::chrono::milliseconds(5));
+                co_return key + suffix + QString::number(ref.read(base));
+            });
+        const auto single = asyncProvider<QString>([suffix](Ref& ref) -> QCoro::Task<QString> {
+            co_await QCoro::sleepFor(std::chrono::milliseconds(5));
+            co_return suffix + QString::number(ref.read(base));
+        });
+        auto late = std::make_shared<std::optional<bool>>();
+        const auto outlived = asyncProvider<int>([late](Ref& ref) -> QCoro::Task<int> {
+            co_await QCoro::sleepFor(std::chrono::milliseconds(5));
+            *late = ref.isAlive();
+            try {
+                co_return ref.read(base);
+            } catch (const ProviderDisposed&) {
+                co_return -1;
+            }
+        });
+
+        Scope scope;
+        QObject page;
+        auto a = scope.watch(named(QStringLiteral("a") + QString(40, u'x')), &page);
+        auto b = scope.watch(single, &page);
+        QTRY_VERIFY(a->state().hasValue() && b->state().hasValue());
+        QCOMPARE(*a->state().data, QStringLiteral("a") + QString(40, u'x') + QStringLiteral("-suffix1"));
+        QCOMPARE(*b->state().data, QStringLiteral("-suffix1"));
+
+        {
+            QObject brief;
+            scope.watch(outlived, &brief);
+        }
+        QTRY_VERIFY(late->has_value());
+        QCOMPARE(**late, false);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestScope)
