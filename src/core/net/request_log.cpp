@@ -1,29 +1,19 @@
 #include "core/net/request_log.h"
 
-#include <QRegularExpression>
-
 namespace vantel {
 
-Q_LOGGING_CATEGORY(lcNet, "vantel.net")
-
-bool isSecretName(QStringView name)
-{
-    static const QRegularExpression secret(
-        QStringLiteral("pass|pwd|token|otp|pin|secret|auth|bearer|session|key"),
-        QRegularExpression::CaseInsensitiveOption);
-    return secret.match(name.toString()).hasMatch();
-}
+bool isHarmlessQueryName(QStringView name) { return name == u"page" || name == u"limit"; }
 
 namespace {
 
-// "a=1&otp=1234" -> "a=1&otp=***"
+// "page=1&otp=1234" -> "page=1&otp=***"
 QString maskQueryText(const QString& raw)
 {
     QStringList out;
     for (const QString& pair : raw.split(u'&', Qt::SkipEmptyParts)) {
         const qsizetype eq = pair.indexOf(u'=');
         const QString name = eq < 0 ? pair : pair.left(eq);
-        out << (eq >= 0 && isSecretName(name) ? name + QStringLiteral("=***") : pair);
+        out << (eq >= 0 && !isHarmlessQueryName(name) ? name + QStringLiteral("=***") : pair);
     }
     return out.join(u'&');
 }
@@ -39,7 +29,7 @@ QString redactedTarget(const QString& path, const Query& query)
         target.truncate(q);
     }
     for (const auto& [name, value] : query)
-        parts << (value.isNull() ? name : name + u'=' + (isSecretName(name) ? QStringLiteral("***") : value));
+        parts << (value.isNull() ? name : name + u'=' + (isHarmlessQueryName(name) ? value : QStringLiteral("***")));
     parts.removeAll(QString());
     return parts.isEmpty() ? target : target + u'?' + parts.join(u'&');
 }

@@ -1,21 +1,19 @@
 #pragma once
 
 // One debug line per request on the category "vantel.net":
-//   GET library/books?page=1&limit=20 -> 200 (35 ms)
-// Headers and bodies are never logged; query values whose names suggest a
-// secret (password, token, otp, pin, secret, ...) are shown as "***".
+//   GET library/books?page=1&limit=20&search=*** -> 200 (35 ms)
+// Headers and bodies are never logged. Query values are shown only for names
+// known to be harmless (paging); every other value is "***", whatever its
+// name: a one-time code or a phone number travels under many names.
 
+#include "core/log/log.h"
 #include "core/net/http_types.h"
-
-#include <QLoggingCategory>
 
 namespace vantel {
 
-Q_DECLARE_LOGGING_CATEGORY(lcNet)
-
-// The path without its own query, then the query with secret values masked.
+// The path without its own query, then the query with values masked.
 QString redactedTarget(const QString& path, const Query& query);
-bool isSecretName(QStringView name);
+bool isHarmlessQueryName(QStringView name);
 
 void logRequest(const HttpRequest& request, int status, const RequestFailure* failure, qint64 ms);
 

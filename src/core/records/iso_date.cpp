@@ -97,6 +97,12 @@ QDateTime parseIsoDateTime(std::string_view s)
     if (zoned) {
         const qint64 secs = daysFromCivil(year, month, day) * 86400 + hour * 3600 + minute * 60
             + second - offset;
+        // The writer (ISO text) covers the years 1 to 9999 only; a value it
+        // could not write back is refused here rather than lost there.
+        static const qint64 first = daysFromCivil(1, 1, 1) * 86400;
+        static const qint64 afterLast = daysFromCivil(10000, 1, 1) * 86400;
+        if (secs < first || secs >= afterLast)
+            return {};
         return QDateTime::fromMSecsSinceEpoch(secs * 1000 + msec, Qt::UTC);
     }
     return QDateTime(QDate(year, month, day), QTime(hour, minute, second, msec), Qt::LocalTime);

@@ -12,7 +12,8 @@ namespace vantel::records {
 // and time, any number of fraction digits, of which milliseconds are kept),
 // optionally followed by "Z", "+05:30", "+0530" or "+05". Text with a zone gives
 // a UTC time; text without one is a local time. Anything else gives an invalid
-// QDateTime.
+// QDateTime, as does a zoned time whose UTC value falls outside the years 1 to
+// 9999 (the writer could not write it back).
 // Hand-written because QDateTime::fromString is several times slower on long
 // lists and keeps an offset instead of converting to UTC.
 QDateTime parseIsoDateTime(std::string_view text);

@@ -7,7 +7,6 @@
 
 #include <QDebug>
 #include <QFile>
-#include <QSaveFile>
 #include <QTimer>
 
 #include <optional>
@@ -55,15 +54,7 @@ Store& openStore()
 
 bool writeFile(const bj::object& values)
 {
-    const QString path = LocalStorageService::filePath();
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    AppPaths::restrictFile(f.fileName());
-    f.write(json::toBytes(values));
-    const bool ok = f.commit();
-    AppPaths::restrictFile(path);
-    return ok;
+    return AppPaths::writePrivateFile(LocalStorageService::filePath(), json::toBytes(values));
 }
 
 void writePending()

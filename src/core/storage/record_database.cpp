@@ -2,6 +2,7 @@
 
 #include "core/env/app_env.h"
 #include "core/json/json.h"
+#include "core/log/log.h"
 #include "core/storage/app_paths.h"
 
 #include <QDebug>
@@ -43,7 +44,8 @@ std::optional<boost::json::value> parseValue(const QString& text, const QString&
     boost::json::value v;
     if (json::tryParse(json::view(text.toUtf8()), v))
         return v;
-    qWarning().noquote() << "record database: the value of" << store << "/" << key << "is not JSON; ignored";
+    Q_UNUSED(key);  // keys can be user ids: not logged
+    qCWarning(lcStorage).noquote() << "record database: a value in" << store << "is not JSON; ignored";
     return std::nullopt;
 }
 

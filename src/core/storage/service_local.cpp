@@ -3,6 +3,8 @@
 #include "core/json/json.h"
 #include "core/storage/secret_store.h"
 
+#include "core/log/log.h"
+
 #include <QDebug>
 #include <QPointer>
 
@@ -39,10 +41,11 @@ QCoro::Task<std::optional<QString>> readSecret(QString dbPath, QString userId)
         secretCache()[slot] = read.value;
         co_return read.value;
     }
-    qInfo().noquote() << "stored account" << userId << "skipped:"
-                      << (read.status == SecretStore::ReadStatus::Missing ? QString::fromLatin1("no session in the keychain;")
-                                                                          : QString::fromLatin1("the keychain does not answer;"))
-                      << "it needs a new sign-in";
+    qCInfo(lcStorage).noquote() << "a stored account is skipped:"
+                                << (read.status == SecretStore::ReadStatus::Missing
+                                        ? QString::fromLatin1("no session in the keychain;")
+                                        : QString::fromLatin1("the keychain does not answer;"))
+                                << "it needs a new sign-in";
     co_return std::nullopt;
 }
 
@@ -50,8 +53,8 @@ QCoro::Task<> writeSecret(QString dbPath, QString userId, QString token)
 {
     secretCache()[cacheKey(dbPath, userId)] = token;
     if (!co_await SecretStore::instance().write(secretKey(userId), token)) {
-        qWarning().noquote() << "the keychain could not store the session of account" << userId
-                             << "- it is kept for this run only";
+        qCWarning(lcStorage) << "the keychain could not store the session of a stored account;"
+                             << "it is kept for this run only";
     }
 }
 
@@ -81,7 +84,7 @@ QCoro::Task<> ServiceLocal::deleteUserToLocal(QString userId)
     db->remove(mainStoreName(), userId);
     secretCache().erase(cacheKey(db->path(), userId));
     if (!co_await SecretStore::instance().remove(secretKey(userId)))
-        qWarning().noquote() << "the keychain could not remove the session of account" << userId;
+        qCWarning(lcStorage) << "the keychain could not remove the session of a stored account";
 }
 
 QCoro::Task<> ServiceLocal::updateSessionId(QString userId, QString token)
@@ -101,7 +104,7 @@ QCoro::Task<> ServiceLocal::updateSessionId(QString userId, QString token)
         if (self)
             Q_EMIT self->usersChanged();
     } catch (const std::exception& e) {
-        qWarning().noquote() << "the session of a stored account was not updated:" << e.what();
+        qCWarning(lcStorage).noquote() << "the session of a stored account was not updated:" << e.what();
     }
 }
 
@@ -121,11 +124,11 @@ QCoro::Task<std::vector<PrimaryUser>> ServiceLocal::users() const
                 (*o)["sessionId"] = "";
             user = fromJson<PrimaryUser>(v);
         } catch (const RecordError& e) {
-            qWarning().noquote() << "stored account" << row.key << "skipped:" << e.what();
+            qCWarning(lcStorage).noquote() << "a stored account is skipped:" << e.what();
             continue;
         }
         if (user.userId != row.key) {
-            qWarning().noquote() << "stored account" << row.key << "skipped: its user id differs from its key";
+            qCWarning(lcStorage) << "a stored account is skipped: its user id differs from its key";
             continue;
         }
         const std::optional<QString> secret = co_await readSecret(db->path(), row.key);
@@ -153,7 +156,7 @@ void ServiceLocal::getUserToLocal(QObject* context, std::function<void(const std
             if (ctx && mine == *newest && onError)
                 onError(std::current_exception());
             else
-                qWarning() << "reading the stored accounts failed";
+                qCWarning(lcStorage) << "reading the stored accounts failed";
         }
     };
     auto refresh = [this, ctx = QPointer<QObject>(context), newest, onList, onError, deliver] {

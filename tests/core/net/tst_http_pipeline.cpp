@@ -795,14 +795,16 @@ void TstHttpPipeline::requestLogHidesSecrets()
     QStringList lines;
     capturedLog = &lines;
     const auto previous = qInstallMessageHandler(captureLog);
-    const Query query{{u"otp"_s, u"otp-SECRET-2"_s}, {u"userPassword"_s, u"pw-SECRET-3"_s}, {u"page"_s, u"2"_s}};
+    const Query query{{u"otp"_s, u"otp-SECRET-2"_s}, {u"userPassword"_s, u"pw-SECRET-3"_s}, {u"page"_s, u"2"_s},
+                      {u"code"_s, u"SECRET-7"_s}, {u"mobile"_s, u"SECRET-8"_s}, {u"limit"_s, u"20"_s}};
     const bj::value body{{"insPassword", "pw-SECRET-4"}, {"refreshToken", "rt-SECRET-5"}};
     QVERIFY(!await(f.v1()->post(u"auth/login?pin=pin-SECRET-6"_s, query, body)).ok);
     QVERIFY(!QCoro::waitFor(change(f.v1(), "POST", u"auth/verify"_s, body, query)));
     qInstallMessageHandler(previous);
     capturedLog = nullptr;
 
-    QVERIFY(lines.join(u'\n').contains(u"POST auth/login?pin=***&otp=***&userPassword=***&page=2 -> 401"_s));
+    QVERIFY(lines.join(u'\n').contains(
+        u"POST auth/login?pin=***&otp=***&userPassword=***&page=2&code=***&mobile=***&limit=20 -> 401"_s));
     for (const QString& line : lines)
         QVERIFY2(!line.contains(u"SECRET"_s), qPrintable(line));
 }

@@ -181,6 +181,17 @@ void TestRecords::read_data()
         << R"(error: Event: member "at" is not an ISO-8601 date-time ("2024-02-30T10:00:00Z"))" << "";
     QTest::newRow("date trailing text") << "Event" << R"({"_id":"e","at":"2024-01-05T10:00Zx"})"
         << R"(error: Event: member "at" is not an ISO-8601 date-time ("2024-01-05T10:00Zx"))" << "";
+    // Only what the writer can write back is read: UTC years 1 to 9999.
+    QTest::newRow("date at the first year") << "Event" << R"({"_id":"e","at":"0001-01-01T01:00:00+01:00"})"
+        << "Event(id: e, at: 0001-01-01T00:00:00.000Z, until: null)"
+        << R"({"_id":"e","at":"0001-01-01T00:00:00.000Z","until":null})";
+    QTest::newRow("date at the last year") << "Event" << R"({"_id":"e","at":"9999-12-31T22:00:00-01:00"})"
+        << "Event(id: e, at: 9999-12-31T23:00:00.000Z, until: null)"
+        << R"({"_id":"e","at":"9999-12-31T23:00:00.000Z","until":null})";
+    QTest::newRow("date before the first year in UTC") << "Event" << R"({"_id":"e","at":"0001-01-01T00:30:00+01:00"})"
+        << R"(error: Event: member "at" is not an ISO-8601 date-time ("0001-01-01T00:30:00+01:00"))" << "";
+    QTest::newRow("date after the last year in UTC") << "Event" << R"({"_id":"e","at":"9999-12-31T23:30:00-01:00"})"
+        << R"(error: Event: member "at" is not an ISO-8601 date-time ("9999-12-31T23:30:00-01:00"))" << "";
     QTest::newRow("date missing") << "Event" << R"({"_id":"e"})"
         << R"(error: Event: member "at" is missing)" << "";
     QTest::newRow("date as number") << "Event" << R"({"_id":"e","at":1704450000})"

@@ -88,6 +88,8 @@ QStringList storedHistory(RecordDatabase& db, const QString& key)
     return out;
 }
 
+QStringList* logLines = nullptr;
+
 std::vector<PrimaryUser> usersOf(const ServiceLocal& local) { return QCoro::waitFor(local.users()); }
 
 }  // namespace
@@ -191,9 +193,21 @@ private Q_SLOTS:
         }
         QSqlDatabase::removeDatabase(QStringLiteral("raw"));
 
+        QStringList lines;
+        logLines = &lines;
+        const auto previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+            logLines->append(text);
+        });
         const auto users = usersOf(ServiceLocal(db));
+        qInstallMessageHandler(previous);
+        logLines = nullptr;
         QCOMPARE(users.size(), size_t(1));
         QCOMPARE(users[0], account("ok", "tok", "Ok", "Admin"));
+        // Each skip is told, without the user ids (keys) of the rows.
+        QCOMPARE(lines.size(), 6);
+        for (const QString& line : lines)
+            for (const char* key : {"no-name", "number-name", "other-key", "someone-else", "no-session", "garbage"})
+                QVERIFY2(!line.contains(QLatin1String(key)), qPrintable(line));
     }
 
     // Without a keychain an account still works for this run; its token never
@@ -236,6 +250,27 @@ private Q_SLOTS:
         }
         QCOMPARE(modeOf(dir), 0700);
         DatabaseConfig::resetForTests();
+    }
+
+    // New folders and the preferences file are owner-only from the first
+    // byte, even with a permissive umask: every folder created on the way
+    // too, and the file never exists with a wider mode.
+    void newFilesArePrivateFromTheStart()
+    {
+        test::TestProfile profile;
+        const mode_t previous = ::umask(0);
+        const QString dir = profile.dir() + QStringLiteral("/a/b/c");
+        AppPaths::setDataDir(dir);
+        AppPaths::dataDir();
+        for (const QString& created : {profile.dir() + QStringLiteral("/a"), profile.dir() + QStringLiteral("/a/b"), dir})
+            QCOMPARE(modeOf(created), 0700);
+        const QString file = dir + QStringLiteral("/prefs.json");
+        QVERIFY(AppPaths::writePrivateFile(file, "{}"));
+        QCOMPARE(modeOf(file), 0600);
+        QVERIFY(AppPaths::writePrivateFile(file, R"({"a":1})"));
+        QCOMPARE(modeOf(file), 0600);
+        QCOMPARE(QDir(dir).entryList(QDir::Files), QStringList{QStringLiteral("prefs.json")});  // no temporary left
+        ::umask(previous);
     }
 
     void historyEdits_data()
