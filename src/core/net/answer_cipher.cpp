@@ -149,14 +149,6 @@ QByteArray decryptPayload(const QByteArray& base64Text, const QString& passphras
     return plain;
 }
 
-// What the worker hands back: the parsed value or the failure. Shared rather
-// than copied, so that taking the result on the UI thread never deep-copies
-// a large JSON tree.
-struct WorkerOutcome {
-    boost::json::value value;
-    std::exception_ptr error;
-};
-
 }  // namespace
 
 boost::json::value decryptAnswerText(const QByteArray& base64Text, const QString& passphrase)
@@ -174,42 +166,70 @@ boost::json::value decryptAnswerText(const QByteArray& base64Text, const QString
     return out;
 }
 
-QCoro::Task<boost::json::value> decryptEncryptedResponseData(boost::json::value encryptMember,
-                                                             QString passphrase)
+namespace {
+
+DecryptedAnswer decryptAndDecodeNow(const QByteArray& base64Text, const QString& passphrase,
+                                    const std::function<std::any(const boost::json::value&)>& decode)
 {
-    boost::json::string* text = encryptMember.if_string();
+    DecryptedAnswer out;
+    json::adopt(out.value, decryptAnswerText(base64Text, passphrase));
+    if (!decode)
+        return out;
+    try {
+        out.decoded = decode(out.value);
+    } catch (...) {
+        out.decodeError = std::current_exception();
+    }
+    out.value = nullptr;  // read into records; the tree goes here, off the UI thread
+    return out;
+}
+
+}  // namespace
+
+QCoro::Task<DecryptedAnswer> decryptAndDecode(boost::json::value encryptMember, QString passphrase,
+                                              std::function<std::any(const boost::json::value&)> decode)
+{
+    const boost::json::string* text = encryptMember.if_string();
     if (!text)
         throw AnswerDecryptError(std::string("Encrypted response payload must be a String, got ")
                                  + boost::json::to_string(encryptMember.kind()).data());
 
     // Valid payloads are base64 (ASCII), so the byte count is the character count.
     if (qsizetype(text->size()) < kAnswerWorkerThreshold)
-        co_return decryptAnswerText(QByteArray::fromRawData(text->data(), qsizetype(text->size())),
-                                    passphrase);
+        co_return decryptAndDecodeNow(QByteArray::fromRawData(text->data(), qsizetype(text->size())), passphrase,
+                                      decode);
 
-    // The worker gets the text for itself. Taken over from the default memory
-    // resource it costs nothing here (copying a 10 MB payload stalled the loop
-    // for several milliseconds); text from any other resource is copied into
-    // the default one, whose lifetime does not depend on the caller.
-    boost::json::string owned(std::move(*text), boost::json::storage_ptr());
-
-    // The future is a named local on purpose: GCC 12 destroys temporaries of a
-    // co_await full-expression twice, which corrupted the heap here.
-    QFuture<std::shared_ptr<WorkerOutcome>> work = QtConcurrent::run(
-        [text = std::move(owned), passphrase = std::move(passphrase)] {
-            auto result = std::make_shared<WorkerOutcome>();
+    // The worker takes the member over as it is (whatever memory resource
+    // holds it): nothing is copied on this thread.
+    struct Outcome {
+        DecryptedAnswer answer;
+        std::exception_ptr error;
+    };
+    // Handed back by pointer: a future's result must be copyable.
+    QFuture<std::shared_ptr<Outcome>> work = QtConcurrent::run(
+        [member = std::move(encryptMember), passphrase = std::move(passphrase), decode = std::move(decode)] {
+            auto out = std::make_shared<Outcome>();
             try {
-                result->value = decryptAnswerText(
-                    QByteArray::fromRawData(text.data(), qsizetype(text.size())), passphrase);
+                const boost::json::string& payload = member.get_string();
+                out->answer = decryptAndDecodeNow(QByteArray::fromRawData(payload.data(), qsizetype(payload.size())),
+                                                  passphrase, decode);
             } catch (...) {
-                result->error = std::current_exception();
+                out->error = std::current_exception();
             }
-            return result;
+            return out;
         });
-    const std::shared_ptr<WorkerOutcome> outcome = co_await work;
+    co_await work;
+    const std::shared_ptr<Outcome> outcome = work.takeResult();
     if (outcome->error)
         std::rethrow_exception(outcome->error);
-    co_return std::move(outcome->value);
+    co_return std::move(outcome->answer);
+}
+
+QCoro::Task<boost::json::value> decryptEncryptedResponseData(boost::json::value encryptMember,
+                                                             QString passphrase)
+{
+    DecryptedAnswer answer = co_await decryptAndDecode(std::move(encryptMember), std::move(passphrase), {});
+    co_return std::move(answer.value);
 }
 
 }  // namespace vantel

@@ -22,12 +22,15 @@
 //
 // Every failure throws AnswerDecryptError; no partial result is ever returned.
 
-#include <boost/json/value.hpp>
+#include "core/json/json.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QCoroTask>
 
+#include <any>
+#include <exception>
+#include <functional>
 #include <stdexcept>
 
 namespace vantel {
@@ -56,5 +59,28 @@ boost::json::value decryptAnswerText(const QByteArray& base64Text, const QString
 // started on a thread with an event loop. Fails with AnswerDecryptError.
 QCoro::Task<boost::json::value> decryptEncryptedResponseData(boost::json::value encryptMember,
                                                              QString passphrase);
+
+// The same, and when `decode` is given it reads the plain answer on the same
+// thread (into `decoded`, or `decodeError` when it throws): a large answer is
+// decrypted, parsed and read into records without touching the UI thread, and
+// its tree is never copied.
+struct DecryptedAnswer {
+    DecryptedAnswer() = default;
+    DecryptedAnswer(DecryptedAnswer&&) = default;
+    // Moves keep the tree in its own memory resource (see json::adopt).
+    DecryptedAnswer& operator=(DecryptedAnswer&& other) noexcept
+    {
+        json::adopt(value, std::move(other.value));
+        decoded = std::move(other.decoded);
+        decodeError = std::move(other.decodeError);
+        return *this;
+    }
+
+    boost::json::value value;  // null when `decode` was given
+    std::any decoded;
+    std::exception_ptr decodeError;
+};
+QCoro::Task<DecryptedAnswer> decryptAndDecode(boost::json::value encryptMember, QString passphrase,
+                                              std::function<std::any(const boost::json::value&)> decode);
 
 }  // namespace vantel

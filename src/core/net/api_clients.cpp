@@ -86,14 +86,20 @@ public:
 
     QCoro::Task<HttpResponse> onAnswer(HttpResponse response, HttpRequest request) override
     {
-        const auto* object = response.body.if_object();
-        const auto* payload = object ? object->if_contains("encrypt") : nullptr;
+        auto* object = response.body.if_object();
+        auto* payload = object ? object->if_contains("encrypt") : nullptr;
         if (!payload)
-            co_return response;
+            co_return std::move(response);
         std::exception_ptr fault;
         try {
-            response.body = co_await decryptEncryptedResponseData(*payload, AppEnv::instance().decrpt);
-            co_return response;
+            // The payload is moved, never copied; decryption, parsing and the
+            // request's record reading run together off the UI thread.
+            DecryptedAnswer plain = co_await decryptAndDecode(std::move(*payload), AppEnv::instance().decrpt,
+                                                              request.decode);
+            json::adopt(response.body, std::move(plain.value));
+            response.decoded = std::move(plain.decoded);
+            response.decodeError = plain.decodeError;
+            co_return std::move(response);
         } catch (...) {
             fault = std::current_exception();
         }

@@ -59,7 +59,7 @@ QCoro::Task<std::optional<std::vector<PickedFile>>> pickMany(FileKind kind)
     for (const QString& path : paths)
         if (auto f = co_await pickedFileAt(path, true))
             files.push_back(std::move(*f));
-    co_return files;
+    co_return std::move(files);
 }
 
 }  // namespace
@@ -100,7 +100,7 @@ QCoro::Task<std::optional<PickedFile>> pickedFileAt(QString path, bool withBytes
         file.size = read->size();
         file.bytes = std::move(read);
     }
-    co_return file;
+    co_return std::move(file);
 }
 
 QCoro::Task<std::optional<PickedFile>> PickFilesSystem::pickImageFile() { return pickOne(FileKind::image); }

@@ -155,11 +155,13 @@ QCoro::Task<Prepared> prepareAnswerOffThread(QByteArray raw, QByteArray encoding
     const qsizetype threshold = encoding.isEmpty() ? kOffThreadParseBytes : kOffThreadCompressedBytes;
     if (raw.size() < threshold)
         co_return prepareAnswer(std::move(raw), encoding, jsonAnswer, decode);
-    QFuture<Prepared> work = QtConcurrent::run([raw = std::move(raw), encoding, jsonAnswer, decode]() mutable {
-        return prepareAnswer(std::move(raw), encoding, jsonAnswer, decode);
+    // Handed back by pointer: QFuture::takeResult copies its result, and a
+    // copy of a large tree would cost the UI thread what the worker saved.
+    QFuture<std::shared_ptr<Prepared>> work = QtConcurrent::run([raw = std::move(raw), encoding, jsonAnswer, decode]() mutable {
+        return std::make_shared<Prepared>(prepareAnswer(std::move(raw), encoding, jsonAnswer, decode));
     });
     co_await work;
-    co_return work.takeResult();
+    co_return std::move(*work.takeResult());
 }
 
 bool isJsonContentType(const QByteArray& contentType)
@@ -196,7 +198,7 @@ struct DeleteLater {
 
 QCoro::Task<HttpResponse> Interceptor::onAnswer(HttpResponse response, HttpRequest)
 {
-    co_return response;
+    co_return std::move(response);
 }
 
 QString percentEncode(const QString& text) { return QString::fromLatin1(QUrl::toPercentEncoding(text)); }
@@ -330,7 +332,7 @@ QCoro::Task<HttpResponse> HttpClient::send(HttpRequest request)
         if (!failure) {
             for (const auto& step : steps)
                 response = co_await step->onAnswer(std::move(response), original);
-            co_return response;
+            co_return std::move(response);
         }
 
         if (m_retry && n + 1 <= m_retry->maxRetries && m_retry->shouldRetry && m_retry->shouldRetry(*failure)) {
@@ -381,6 +383,19 @@ QCoro::Task<HttpResponse> HttpClient::transport(HttpRequest attempt, HttpRequest
     if (m_closed)
         raw->setProperty(kCancelledProperty, true);
 
+    // The answer is taken as it arrives: reading 30 MB at the end in one go
+    // would hold the UI loop for a frame or more.
+    auto received = std::make_shared<QByteArray>();
+    QObject::connect(raw, &QNetworkReply::readyRead, raw, [raw, received] {
+        if (received->isEmpty()) {
+            bool ok = false;
+            const qint64 announced = raw->header(QNetworkRequest::ContentLengthHeader).toLongLong(&ok);
+            if (ok && announced > 0 && announced < (qint64(1) << 31))
+                received->reserve(qsizetype(announced));
+        }
+        received->append(raw->readAll());
+    });
+
     QElapsedTimer clock;
     clock.start();
     co_await qCoro(raw).waitForFinished();
@@ -389,7 +404,9 @@ QCoro::Task<HttpResponse> HttpClient::transport(HttpRequest attempt, HttpRequest
     const int status = statusAttribute.isValid() ? statusAttribute.toInt() : 0;
     const QNetworkReply::NetworkError error = raw->error();
     const bool cancelled = raw->property(kCancelledProperty).toBool();
-    const QByteArray rawBody = cancelled ? QByteArray() : raw->readAll();
+    if (!cancelled)
+        received->append(raw->readAll());
+    QByteArray rawBody = cancelled ? QByteArray() : std::move(*received);
 
     auto fail = [&](FailureKind kind, std::optional<HttpResponse> response, std::exception_ptr cause,
                     std::optional<QString> message) {
@@ -420,7 +437,7 @@ QCoro::Task<HttpResponse> HttpClient::transport(HttpRequest attempt, HttpRequest
         if (!m_options.isSuccess(status))
             throw fail(FailureKind::badResponse, std::move(response), nullptr, std::nullopt);
         logRequest(original, status, nullptr, clock.elapsed());
-        co_return response;
+        co_return std::move(response);
     }
     if (error == QNetworkReply::TooManyRedirectsError)
         throw fail(FailureKind::badResponse, HttpResponse{status, asText(rawBody)}, transportCause(), errorText);
@@ -501,7 +518,7 @@ QCoro::Task<HttpResponse> HttpClient::transport(HttpRequest attempt, HttpRequest
     if (!success)
         throw fail(FailureKind::badResponse, std::move(response), nullptr, std::nullopt);
     logRequest(original, status, nullptr, clock.elapsed());
-    co_return response;
+    co_return std::move(response);
 }
 
 }  // namespace vantel

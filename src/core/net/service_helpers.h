@@ -21,6 +21,7 @@
 
 #include <QCoroTask>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,12 +38,35 @@ QString seg(const QString& id);
 Query pageQuery(int page, int limit, const QString& search = {});
 
 namespace net_detail {
+[[noreturn]] void rethrowAsFailure(const HttpRequest& request, std::exception_ptr e);
 // `member` of the answer, or the answer itself when `member` is empty.
 // Nothing when the member is absent or null.
 const boost::json::value* memberOf(const boost::json::value& answer, std::string_view member);
 // Wraps a record that does not fit into the call's failure.
-[[noreturn]] void rethrowAsFailure(const HttpRequest& request, std::exception_ptr e);
 void logChangeFailure(const QByteArray& method, const QString& path, std::exception_ptr e);
+}  // namespace net_detail
+
+namespace net_detail {
+// GET and read the answer with `read` on the thread that parses it (a pool
+// thread for large answers); the parsed answer is then dropped. A record that
+// does not fit fails as kind "unknown" whose cause is the RecordError.
+template <class R>
+QCoro::Task<R> readDecoded(ClientPtr client, HttpRequest request, std::function<R(const boost::json::value&)> read)
+{
+    request.decode = [read](const boost::json::value& answer) { return std::any(read(answer)); };
+    HttpResponse answer = co_await client->send(request);
+    std::exception_ptr fault = answer.decodeError;
+    if (!fault) {
+        if (answer.decoded.has_value())
+            co_return std::any_cast<R>(std::move(answer.decoded));
+        try {
+            co_return read(answer.body);  // an answer the pipeline did not decode (not JSON)
+        } catch (const RecordError&) {
+            fault = std::current_exception();
+        }
+    }
+    rethrowAsFailure(request, fault);
+}
 }  // namespace net_detail
 
 // GET and read the list under `member` (empty: the answer is the list). A
@@ -50,28 +74,14 @@ void logChangeFailure(const QByteArray& method, const QString& path, std::except
 template <Record T>
 QCoro::Task<std::vector<T>> readPage(ClientPtr client, QString path, Query query, std::string member)
 {
-    // Requests are built apart: braced temporaries in coroutines trip GCC 12.
-    HttpRequest request("GET", path, query);
-    auto readList = [member](const boost::json::value& answer) -> std::vector<T> {
-        const boost::json::value* list = net_detail::memberOf(answer, member);
-        if (!list)
-            throw RecordError(std::string(T::vantelRecordName) + " list: member \"" + member + "\" is missing");
-        return fromJsonList<T>(*list);
-    };
-    // Records are read straight from the parsed answer, which is then dropped.
-    request.decode = [readList](const boost::json::value& answer) { return std::any(readList(answer)); };
-    HttpResponse answer = co_await client->send(request);
-    std::exception_ptr fault = answer.decodeError;
-    if (!fault) {
-        if (answer.decoded.has_value())
-            co_return std::any_cast<std::vector<T>>(std::move(answer.decoded));
-        try {
-            co_return readList(answer.body);  // an encrypted answer, decrypted by the pipeline
-        } catch (const RecordError&) {
-            fault = std::current_exception();
-        }
-    }
-    net_detail::rethrowAsFailure(request, fault);
+    return net_detail::readDecoded<std::vector<T>>(
+        std::move(client), HttpRequest("GET", std::move(path), std::move(query)),
+        [member = std::move(member)](const boost::json::value& answer) -> std::vector<T> {
+            const boost::json::value* list = net_detail::memberOf(answer, member);
+            if (!list)
+                throw RecordError(std::string(T::vantelRecordName) + " list: member \"" + member + "\" is missing");
+            return fromJsonList<T>(*list);
+        });
 }
 
 // GET and read one record under `member` (empty: the answer itself); nothing
@@ -79,18 +89,14 @@ QCoro::Task<std::vector<T>> readPage(ClientPtr client, QString path, Query query
 template <Record T>
 QCoro::Task<std::optional<T>> readOne(ClientPtr client, QString path, Query query, std::string member)
 {
-    const HttpRequest request{"GET", path, query, {}, {}, 0};
-    const HttpResponse answer = co_await client->send(request);
-    std::exception_ptr fault;
-    try {
-        const boost::json::value* value = net_detail::memberOf(answer.body, member);
-        if (!value)
-            co_return std::nullopt;
-        co_return fromJson<T>(*value);
-    } catch (const RecordError&) {
-        fault = std::current_exception();
-    }
-    net_detail::rethrowAsFailure(request, fault);
+    return net_detail::readDecoded<std::optional<T>>(
+        std::move(client), HttpRequest("GET", std::move(path), std::move(query)),
+        [member = std::move(member)](const boost::json::value& answer) -> std::optional<T> {
+            const boost::json::value* value = net_detail::memberOf(answer, member);
+            if (!value)
+                return std::nullopt;
+            return fromJson<T>(*value);
+        });
 }
 
 // POST, PATCH or DELETE (or any method): true when the call succeeded, false

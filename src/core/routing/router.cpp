@@ -675,7 +675,7 @@ QCoro::Task<std::any> Router::push(QString location, std::any extra)
     nav->pushEntry(std::move(e));
     emitLocation();
     std::any result = co_await done.wait();
-    co_return result;
+    co_return std::move(result);
 }
 
 QCoro::Task<std::any> Router::pushNamed(QString name, QMap<QString, QString> pathParameters,

@@ -137,7 +137,7 @@ QCoro::Task<std::vector<PrimaryUser>> ServiceLocal::users() const
         user.sessionId = *secret;
         out.push_back(std::move(user));
     }
-    co_return out;
+    co_return std::move(out);
 }
 
 void ServiceLocal::getUserToLocal(QObject* context, std::function<void(const std::vector<PrimaryUser>&)> onList,
