@@ -86,7 +86,6 @@ QCoro::Task<std::optional<PickedFile>> pickedFileAt(QString path, bool withBytes
     const QFileInfo info(path);
     PickedFile file{info.fileName(), info.size(), info.absoluteFilePath(), std::nullopt};
     if (withBytes) {
-        // A named future: awaiting a temporary one corrupts memory with GCC 12.
         QFuture<std::optional<QByteArray>> reading = QtConcurrent::run([path]() -> std::optional<QByteArray> {
             QFile f(path);
             if (!f.open(QIODevice::ReadOnly))

@@ -57,7 +57,6 @@ void logChangeFailure(const QByteArray& method, const QString& path, std::except
 
 QCoro::Task<bool> change(ClientPtr client, QByteArray method, QString path, Body body, Query query)
 {
-    // Built apart: a braced temporary inside co_await is destroyed twice by GCC 12.
     HttpRequest request{method, path, query, std::move(body), {}, 0};
     std::exception_ptr fault;
     try {
