@@ -84,7 +84,6 @@ int main(int argc, char** argv)
         label->setObjectName(QStringLiteral("bare"));
         window.setCentralWidget(label);
     } else {
-        vantel::registerProgramModules();
         auto* host = new QWidget;
         window.setCentralWidget(host);
         vantel::detach(vantel::startApplication(host), "start-up");

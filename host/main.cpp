@@ -14,8 +14,6 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Vantel"));
     QApplication::setOrganizationName(QStringLiteral("Vantel"));
 
-    vantel::registerProgramModules();
-
     int status = 0;
     {
         vantel::MainWindow window;

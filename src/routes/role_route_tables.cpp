@@ -1,6 +1,7 @@
 #include "routes/role_route_tables.h"
 
 #include "core/app/role_modules.h"
+#include "core/module/registration.h"
 
 namespace vantel {
 
@@ -76,12 +77,11 @@ std::vector<RouteDef> EventUserModuleRoutes::routes() const
     return out;
 }
 
-void registerProgramModules()
+}  // namespace vantel
+
+VANTEL_REGISTER(role_route_modules)
 {
-    static bool done = false;
-    if (done)
-        return;
-    done = true;
+    using namespace vantel;
     RoleModules::registerAlways([] { return std::make_shared<AuthModuleRoutes>(); });
     RoleModules::registerAlways([] { return std::make_shared<FormModuleRoutes>(); });
     RoleModules::registerModule(AuthRole::user, [] { return std::make_shared<DashboardModuleRoutes>(); });
@@ -91,5 +91,3 @@ void registerProgramModules()
     RoleModules::registerModule(AuthRole::eventOrganiser, [] { return std::make_shared<EventsModuleRoutes>(); });
     RoleModules::registerModule(AuthRole::eventAttendee, [] { return std::make_shared<EventUserModuleRoutes>(); });
 }
-
-}  // namespace vantel

@@ -152,13 +152,14 @@ AppBootstrap::AppBootstrap(AuthRole role, QWidget* parent) : QWidget(parent)
         m_notifier->setRole(role);
     AppAuthNotifier::setCurrent(m_notifier);
     const auto modules = RoleModules::modulesFor(role);
-    m_router = buildAppRouter(m_notifier, modules);
     AppAuthNotifier* notifier = m_notifier;
-    Router* router = m_router.get();
+    // The router is read lazily: the scope exists first so that the router
+    // can hand it to every page it builds.
     m_scope = new state::Scope({state::Override::value<AppAuthNotifier*>(authNotifierProvider, notifier),
-                                state::Override::value<Router*>(routerProvider, router)},
+                                state::Override::with<Router*>(routerProvider, [this](state::Ref&) { return m_router.get(); })},
                                this);
-    state::Scope::setCurrent(m_scope);
+    m_router = buildAppRouter(m_notifier, modules, m_scope);
+    Router* router = m_router.get();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(new MyApp(router, m_scope));

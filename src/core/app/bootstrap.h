@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/routing/app_router.h"
+#include "core/app/app_router.h"
 #include "core/state/scope.h"
 
 #include <QCoroTask>

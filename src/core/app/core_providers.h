@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/routing/auth_role.h"
+#include "core/session/auth_role.h"
 #include "core/routing/router.h"
 #include "core/state/scope.h"
 

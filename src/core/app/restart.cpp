@@ -1,6 +1,7 @@
 #include "core/app/restart.h"
 
 #include "core/hooks/debounce.h"
+#include "core/session/session.h"
 #include "core/routing/router.h"
 #include "core/storage/local_storage_service.h"
 
@@ -25,11 +26,6 @@ QPointer<AppRoot>& currentRoot()
 {
     static QPointer<AppRoot> r;
     return r;
-}
-QPointer<QWidget>& rootCtx()
-{
-    static QPointer<QWidget> w;
-    return w;
 }
 std::vector<std::function<QCoro::Task<>()>>& steps()
 {
@@ -112,8 +108,6 @@ QCoro::Task<> restartMyApp(QPointer<QWidget> context)
     root->restart();
 }
 
-void setRootContext(QWidget* w) { rootCtx() = w; }
-QWidget* rootContext() { return rootCtx().data(); }
 
 // ---- session expiry ----
 
@@ -212,6 +206,12 @@ QCoro::Task<> SessionExpiredHandler::show()
 }
 
 bool SessionExpiredHandler::running() { return flowSlot().has_value(); }
+
+// The network layer reports an expired session through SessionEvents.
+[[maybe_unused]] const bool sessionExpiryInstalled = [] {
+    SessionEvents::setSessionExpiredHandler([] { return SessionExpiredHandler::show(); });
+    return true;
+}();
 
 // ---- crash screen ----
 

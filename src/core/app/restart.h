@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/async/latch.h"
+#include "core/session/session.h"
 
 #include <QCoroTask>
 #include <QPointer>
@@ -52,9 +53,6 @@ public:
     static bool running();
 };
 
-// The navigator context of the current tree (the session dialog's parent).
-void setRootContext(QWidget* w);
-QWidget* rootContext();
 
 // The crash screen: counts down five seconds, then restarts the interface.
 QWidget* makeCrashScreen();

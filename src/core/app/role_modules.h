@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/routing/app_router.h"
+#include "core/app/app_router.h"
 
 #include <QCoroTask>
 
@@ -23,8 +23,5 @@ public:
     // Tests: make loading a role's unit fail with `message` (empty clears).
     static void setLoadFailure(AuthRole role, const QString& message);
 };
-
-// Registers the route tables and pages of the whole program (once).
-void registerProgramModules();
 
 }  // namespace vantel

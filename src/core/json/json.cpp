@@ -50,6 +50,41 @@ QByteArray toBytes(const bj::value& v)
     return QByteArray(s.data(), qsizetype(s.size()));
 }
 
+QString textForm(const bj::value& v)
+{
+    switch (v.kind()) {
+    case bj::kind::string:
+        return toQString(v.get_string());
+    case bj::kind::null:
+        return QStringLiteral("null");
+    case bj::kind::bool_:
+        return v.get_bool() ? QStringLiteral("true") : QStringLiteral("false");
+    case bj::kind::int64:
+        return QString::number(v.get_int64());
+    case bj::kind::uint64:
+        return QString::number(v.get_uint64());
+    case bj::kind::double_: {
+        const double d = v.get_double();
+        QString t = QString::number(d, 'g', 17);
+        // The shortest text that reads back as the same number.
+        for (int precision = 1; precision <= 17; ++precision) {
+            const QString candidate = QString::number(d, 'g', precision);
+            if (candidate.toDouble() == d) {
+                t = candidate;
+                break;
+            }
+        }
+        if (!t.contains(u'.') && !t.contains(u'e') && !t.contains(u"inf") && !t.contains(u"nan"))
+            t += QStringLiteral(".0");
+        return t;
+    }
+    case bj::kind::array:
+    case bj::kind::object:
+        return QString::fromStdString(bj::serialize(v));
+    }
+    return {};
+}
+
 QString stringOf(const bj::value& v, std::string_view key)
 {
     if (const auto* o = v.if_object())

@@ -46,4 +46,10 @@ inline bj::string fromQString(const QString& s)
 // Member of an object as text; empty when absent or not a string.
 QString stringOf(const bj::value& v, std::string_view key);
 
+// The text form of any value, as the service's other clients print it: text
+// as it is, "null", "true"/"false", integers as digits, reals in their
+// shortest form with a decimal point ("12.0", "0.5"), objects and lists as
+// compact JSON.
+QString textForm(const bj::value& v);
+
 }  // namespace vantel::json

@@ -1,13 +1,12 @@
 #include "core/net/api_clients.h"
 
-#include "core/app/restart.h"
+#include "core/session/session.h"
 #include "core/async/latch.h"
-#include "core/env/api_config_resolver.h"
+#include "core/net/api_config_resolver.h"
 #include "core/env/app_env.h"
 #include "core/net/answer_cipher.h"
 #include "core/net/token_refresh.h"
 #include "core/storage/local_storage_service.h"
-#include "member/shell/service_pannel.h"
 
 #include <QPointer>
 #include <QRegularExpression>
@@ -42,6 +41,17 @@ QString authorizationFor(const QString& storedToken)
 
 namespace {
 
+std::function<std::optional<QString>(Scope&)>& activeRoleSource()
+{
+    static std::function<std::optional<QString>(Scope&)> source;
+    return source;
+}
+
+std::optional<QString> activeRoleId(Scope& scope)
+{
+    return activeRoleSource() ? activeRoleSource()(scope) : std::nullopt;
+}
+
 const QString kDecryptFailed = QStringLiteral("Failed to decrypt encrypted API response");
 
 class AppInterceptor : public Interceptor {
@@ -67,7 +77,7 @@ public:
             return;
         QString logId = insId;
         if (logId.isEmpty() && m_scope)
-            logId = heldActiveRole(*m_scope).value_or(QString());
+            logId = activeRoleId(*m_scope).value_or(QString());
         if (logId.isEmpty())
             logId = userId;
 
@@ -111,7 +121,7 @@ public:
         if (!failure.response)
             return;
         if (failure.response->status == 401) {
-            detach(SessionExpiredHandler::show(), "session expired");
+            detach(SessionEvents::sessionExpired(), "session expired");
         } else if (failure.response->status == 403 && m_scope) {
             // Reading starts the container's one refresh; later reads only see it.
             m_scope->read(tokenRefreshProvider);
@@ -140,6 +150,11 @@ ClientPtr makeApiClient(Ref& ref, const QString& baseUrl)
 }  // namespace
 
 std::shared_ptr<Interceptor> getInterceptor(Ref& ref) { return std::make_shared<AppInterceptor>(&ref.scope()); }
+
+void setActiveRoleSource(std::function<std::optional<QString>(state::Scope&)> source)
+{
+    activeRoleSource() = std::move(source);
+}
 
 bool retryOnlyGetRequestsEvaluator(const RequestFailure& failure)
 {
@@ -181,5 +196,11 @@ const Provider<ClientPtr> apiClientV2Provider(
 
 const Provider<ClientPtr> apiClientV3Provider(
     [](Ref& ref) { return makeApiClient(ref, ApiConfigResolver::resolvedBaseUrlV3()); }, {true, "apiClientV3Provider"});
+
+const Provider<ApiClients> apiClientsProvider(
+    [](Ref& ref) {
+        return ApiClients{ref.watch(apiClientProvider), ref.watch(apiClientV2Provider), ref.watch(apiClientV3Provider)};
+    },
+    {false, "apiClientsProvider"});
 
 }  // namespace vantel

@@ -22,8 +22,31 @@ extern const state::Provider<ClientPtr> apiClientProvider;
 extern const state::Provider<ClientPtr> apiClientV2Provider;
 extern const state::Provider<ClientPtr> apiClientV3Provider;
 
+// The three clients together: what a module service is built with.
+struct ApiClients {
+    ClientPtr v1;
+    ClientPtr v2;
+    ClientPtr v3;
+};
+extern const state::Provider<ApiClients> apiClientsProvider;
+
+// A module service's provider: automatically disposed, rebuilt with the
+// clients; `Service` is constructed from ApiClients.
+//   const auto serviceLibraryProvider = serviceProvider<ServiceLibrary, AbLibrarian>("serviceLibraryProvider");
+template <class Service, class Interface = Service>
+state::Provider<std::shared_ptr<Interface>> serviceProvider(const char* name)
+{
+    return state::Provider<std::shared_ptr<Interface>>(
+        [](state::Ref& ref) -> std::shared_ptr<Interface> { return std::make_shared<Service>(ref.watch(apiClientsProvider)); },
+        {false, name});
+}
+
 // How the retry step waits; tests override it to record the waits.
 extern const state::Provider<RetryDelay> retryDelayProvider;
+
+// The member's active role id as held in `scope`, for the "requestLogId" of
+// changes when no institute id is stored. Installed by the member dashboard.
+void setActiveRoleSource(std::function<std::optional<QString>(state::Scope&)> source);
 
 // The application's step for a client made by a provider with `ref`.
 std::shared_ptr<Interceptor> getInterceptor(state::Ref& ref);

@@ -1,6 +1,6 @@
 #include "core/net/file_pick.h"
 
-#include "core/app/restart.h"
+#include "core/session/session.h"
 #include "core/async/latch.h"
 
 #include <QApplication>

@@ -1,10 +1,14 @@
 #include "core/net/service_helpers.h"
 
+#include "core/net/error_text.h"
+#include "core/net/page_size.h"
 #include "core/net/request_log.h"
 
 namespace vantel {
 
 QString seg(const QString& id) { return percentEncode(id); }
+
+Query pageQuery(int page, const QString& search) { return pageQuery(page, masterPageSize, search); }
 
 Query pageQuery(int page, int limit, const QString& search)
 {
@@ -67,6 +71,23 @@ QCoro::Task<bool> change(ClientPtr client, QByteArray method, QString path, Body
     }
     net_detail::logChangeFailure(method, path, fault);
     co_return false;
+}
+
+QCoro::Task<Answered> changeWithMessage(ClientPtr client, QByteArray method, QString path, Body body, Query query,
+                                        MessageRule rule)
+{
+    HttpRequest request(std::move(method), std::move(path), std::move(query), std::move(body));
+    std::exception_ptr fault;
+    try {
+        const HttpResponse answer = co_await client->send(request);
+        const auto* object = answer.body.if_object();
+        const boost::json::value* member = object ? object->if_contains(rule.member) : nullptr;
+        co_return Answered{true, member ? json::textForm(*member) : QStringLiteral("null")};
+    } catch (...) {
+        fault = std::current_exception();
+    }
+    net_detail::logChangeFailure(request.method, request.path, fault);
+    co_return Answered{false, rule.failureText ? *rule.failureText : getErrorMessage(fault)};
 }
 
 }  // namespace vantel

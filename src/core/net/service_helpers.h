@@ -4,12 +4,17 @@
 //
 //   QCoro::Task<std::vector<AllBooks>> ServiceLibrary::getBooks(QString libraryId, int page, QString search)
 //   {
-//       co_return co_await readPage<AllBooks>(m_v1, u"library/"_s + seg(libraryId) + u"/books"_s,
-//                                             pageQuery(page, 20, search), "books");
+//       co_return co_await readPage<AllBooks>(m_c.v1, u"library/"_s + seg(libraryId) + u"/books"_s,
+//                                             pageQuery(page, search), "books");
 //   }
 //   QCoro::Task<bool> ServiceLibrary::deleteBook(QString id)
 //   {
-//       co_return co_await change(m_v1, "DELETE", u"library/book/"_s + seg(id));
+//       co_return co_await change(m_c.v1, "DELETE", u"library/book/"_s + seg(id));
+//   }
+//   QCoro::Task<Answered> ServiceLibrary::issueBook(QString id, QString memberId)
+//   {
+//       co_return co_await changeWithMessage(m_c.v2, "PATCH", u"library/book/"_s + seg(id) + u"/issue"_s,
+//                                            bj::object{{"member", json::fromQString(memberId)}});
 //   }
 //
 // Reads let failures propagate (a RequestFailure; an answer that does not fit
@@ -34,8 +39,10 @@ namespace vantel {
 // it): the client refuses such a request instead of reaching another resource.
 QString seg(const QString& id);
 
-// "page", "limit" and, when not empty, "search".
-Query pageQuery(int page, int limit, const QString& search = {});
+// "page", "limit" and, when not empty, "search". Without a limit: the paged
+// lists' page size (masterPageSize).
+Query pageQuery(int page, const QString& search = {});
+Query pageQuery(int page, int limit, const QString& search);
 
 namespace net_detail {
 [[noreturn]] void rethrowAsFailure(const HttpRequest& request, std::exception_ptr e);
@@ -102,5 +109,43 @@ QCoro::Task<std::optional<T>> readOne(ClientPtr client, QString path, Query quer
 // POST, PATCH or DELETE (or any method): true when the call succeeded, false
 // on any failure.
 QCoro::Task<bool> change(ClientPtr client, QByteArray method, QString path, Body body = {}, Query query = {});
+
+// A change that answers with a message: (success, message).
+struct Answered {
+    bool success = false;
+    QString message;
+    friend bool operator==(const Answered&, const Answered&) = default;
+};
+
+// What a change-with-message gives back on failure, as its Part says.
+struct MessageRule {
+    std::string member = "message";       // the answer member whose text form is the message
+    std::optional<QString> failureText;   // on failure: this text; none: the failure's text (getErrorMessage)
+};
+
+// The change, then (true, the text form of the answer's member — "null" when
+// absent, as the service's other clients write it) or (false, the failure
+// text of `rule`) on any failure.
+QCoro::Task<Answered> changeWithMessage(ClientPtr client, QByteArray method, QString path, Body body = {},
+                                        Query query = {}, MessageRule rule = {});
+
+// The change, then `read` applied to the answer: its result, or nothing on
+// any failure (`read` throwing included). For the changes that read one member
+// of their answer.
+template <class R>
+QCoro::Task<std::optional<R>> changeReading(ClientPtr client, QByteArray method, QString path, Body body,
+                                            Query query, std::function<R(const boost::json::value&)> read)
+{
+    HttpRequest request(std::move(method), std::move(path), std::move(query), std::move(body));
+    std::exception_ptr fault;
+    try {
+        const HttpResponse answer = co_await client->send(request);
+        co_return read(answer.body);
+    } catch (...) {
+        fault = std::current_exception();
+    }
+    net_detail::logChangeFailure(request.method, request.path, fault);
+    co_return std::nullopt;
+}
 
 }  // namespace vantel

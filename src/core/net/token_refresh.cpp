@@ -1,7 +1,7 @@
 #include "core/net/token_refresh.h"
 
-#include "core/app/restart.h"
-#include "core/env/api_config_resolver.h"
+#include "core/session/session.h"
+#include "core/net/api_config_resolver.h"
 #include "core/net/api_clients.h"
 #include "core/net/request_log.h"
 #include "core/storage/local_storage_service.h"
@@ -61,7 +61,7 @@ QCoro::Task<> runSessionRefresh(ClientPtr client, SharedCompletion done)
         qCDebug(lcNet) << "token refresh failed:" << e.what();
     }
     if (failedStatus == 401)
-        detach(SessionExpiredHandler::show(), "session expired");
+        detach(SessionEvents::sessionExpired(), "session expired");
     client->close(true);
     done.complete({});
 }

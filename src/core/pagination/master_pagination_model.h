@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/net/page_size.h"
+
 #include <QString>
 
 #include <memory>
@@ -7,9 +9,6 @@
 #include <vector>
 
 namespace vantel {
-
-// Rows per page of every paged list; a shorter page is the last one.
-inline constexpr int masterPageSize = 20;
 
 // The state of one paged list. Immutable: changes make a new value. The rows
 // are shared between successive states, so a state change does not copy them.

@@ -29,12 +29,12 @@ void collect(const std::vector<RouteDef>& routes, QSet<QString>& out)
 void PageRegistry::add(const QString& pageClass, PageBuilder builder) { builders()[pageClass] = std::move(builder); }
 bool PageRegistry::has(const QString& pageClass) { return builders().count(pageClass) != 0; }
 
-QWidget* PageRegistry::build(const QString& pageClass, const RouterState& state)
+QWidget* PageRegistry::build(const QString& pageClass, const PageContext& context)
 {
     auto it = builders().find(pageClass);
     if (it == builders().end())
-        return makePlaceholderPage(pageClass, state);
-    return it->second(state);
+        return makePlaceholderPage(pageClass, context.route);
+    return it->second(context);
 }
 
 QStringList PageRegistry::placeholders(const std::vector<RouteDef>& routes)

@@ -15,7 +15,7 @@ class PageRegistry {
 public:
     static void add(const QString& pageClass, PageBuilder builder);
     static bool has(const QString& pageClass);
-    static QWidget* build(const QString& pageClass, const RouterState& state);
+    static QWidget* build(const QString& pageClass, const PageContext& context);
     // Page classes named by `routes` that have no registered builder.
     static QStringList placeholders(const std::vector<RouteDef>& routes);
     static QStringList registered();

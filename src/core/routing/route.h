@@ -12,6 +12,10 @@
 namespace vantel {
 
 class ShellNavigation;
+class Router;
+namespace state {
+class Scope;
+}
 
 // What a page builder or a redirect receives.
 struct RouterState {
@@ -46,9 +50,18 @@ const T& RouterState::requireExtra() const
     throw RouteBuildError("the page needs an extra object it was not given");
 }
 
-using PageBuilder = std::function<QWidget*(const RouterState&)>;
+// What a page is built with: the provider scope and the router of its tree,
+// and its route's values. Pages take what they need from here; nothing else
+// tells them.
+struct PageContext {
+    state::Scope* scope = nullptr;
+    Router* router = nullptr;
+    RouterState route;
+};
+
+using PageBuilder = std::function<QWidget*(const PageContext&)>;
 using Redirect = std::function<std::optional<QString>(const RouterState&)>;
-using ShellBuilder = std::function<QWidget*(const RouterState&, ShellNavigation*)>;
+using ShellBuilder = std::function<QWidget*(const PageContext&, ShellNavigation*)>;
 
 // One entry of a route table: a plain route, a shell route (one navigator for
 // its children) or a stateful shell route (one kept navigator per branch).

@@ -550,18 +550,18 @@ QWidget* Router::buildPage(const RouteMatch& match, size_t step, const std::any&
 {
     const MatchStep& ms = match.steps[step];
     const RouteDef* r = ms.route;
-    const RouterState state = match.stateFor(step, extra);
+    const PageContext context{m_config.scope, this, match.stateFor(step, extra)};
     if (r->kind == RouteDef::Kind::Plain) {
         if (r->builder)
-            return r->builder(state);
-        return PageRegistry::build(r->pageClass, state);
+            return r->builder(context);
+        return PageRegistry::build(r->pageClass, context);
     }
     auto* container = new QWidget;
     auto* layout = new QVBoxLayout(container);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* shell = new ShellNavigation(this, r, container);
     *shellOut = shell;
-    QWidget* frame = r->shellBuilder ? r->shellBuilder(state, shell) : nullptr;
+    QWidget* frame = r->shellBuilder ? r->shellBuilder(context, shell) : nullptr;
     if (!frame) {
         layout->addWidget(shell->branchContainer());
         return container;

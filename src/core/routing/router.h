@@ -96,6 +96,7 @@ private:
 };
 
 struct RouterConfig {
+    state::Scope* scope = nullptr;  // handed to every page built
     std::vector<RouteDef> routes;
     QString initialLocation;
     std::function<std::optional<QString>(const RouterState&)> redirect;  // top-level
@@ -132,6 +133,7 @@ public:
     QString fullPathOf(const QString& name) const;
     RouteMatch match(const QString& location) const;
     const std::vector<RouteDef>& routes() const { return m_config.routes; }
+    state::Scope* scope() const { return m_config.scope; }
 
     // The router of the tree that `w` belongs to.
     static Router* of(const QWidget* w);

@@ -6,11 +6,6 @@
 namespace vantel::state {
 
 namespace {
-QPointer<Scope>& currentScope()
-{
-    static QPointer<Scope> s;
-    return s;
-}
 std::function<QString(std::exception_ptr)>& describer()
 {
     static std::function<QString(std::exception_ptr)> fn;
@@ -33,8 +28,6 @@ QString describeFailure(std::exception_ptr e)
 
 void setFailureDescriber(std::function<QString(std::exception_ptr)> fn) { describer() = std::move(fn); }
 
-Scope* Scope::current() { return currentScope().data(); }
-void Scope::setCurrent(Scope* scope) { currentScope() = scope; }
 
 Scope::Scope(std::vector<Override> overrides, QObject* parent) : QObject(parent), m_overrides(std::move(overrides)) {}
 

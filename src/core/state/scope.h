@@ -109,7 +109,8 @@ public:
     std::set<ElementBase*> dependencies;   // elements this one watches
     std::vector<std::function<void()>> disposers;
     std::map<int, std::function<void()>> listeners;
-    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+    std::shared_ptr<bool> alive = std::make_shared<bool>(true);  // this build; replaced by a rebuild
+    std::shared_ptr<bool> lifetime = std::make_shared<bool>(true);  // the element itself, across rebuilds
     virtual void rebuild(Scope& scope) = 0;
     void runDisposers()
     {
@@ -239,6 +240,10 @@ public:
     // change of the value (or of the state holder it holds).
     template <typename T>
     T watch(const ProviderHandle<T>& h, QObject* owner, std::function<void()> onChange = {});
+    // The same, giving the subscription (a child of `owner`; deleting it ends
+    // the watch). Pages use state::Watch, which is built on this.
+    template <typename T>
+    QObject* subscribe(const ProviderHandle<T>& h, QObject* owner, std::function<void()> onChange = {});
 
     template <typename T>
     void invalidate(const ProviderHandle<T>& h) { invalidateKey(h.id, h.key); }
@@ -249,10 +254,6 @@ public:
 
     bool exists(const void* id, const std::string& key = {}) const { return m_elements.count({id, key}) != 0; }
     int size() const { return int(m_elements.size()); }
-
-    // The scope of the current element tree, for code that has no page at hand.
-    static Scope* current();
-    static void setCurrent(Scope* scope);
 
     // Internal, used by Ref and Element.
     template <typename T>
@@ -278,7 +279,7 @@ class Subscription : public QObject {
     Q_OBJECT
 public:
     Subscription(Scope* scope, ElementBase* e, int id, QObject* owner)
-        : QObject(owner), m_scope(scope), m_element(e), m_id(id), m_alive(e->alive) {}
+        : QObject(owner), m_scope(scope), m_element(e), m_id(id), m_alive(e->lifetime) {}
     ~Subscription() override
     {
         if (m_scope && !m_alive.expired())
@@ -325,14 +326,20 @@ Element<T>& Scope::element(const ProviderHandle<T>& h)
 }
 
 template <typename T>
-T Scope::watch(const ProviderHandle<T>& h, QObject* owner, std::function<void()> onChange)
+QObject* Scope::subscribe(const ProviderHandle<T>& h, QObject* owner, std::function<void()> onChange)
 {
     auto& e = element(h);
     const int id = ++m_nextListener;
     e.listeners.emplace(id, onChange ? std::move(onChange) : [] {});
     ++e.watchers;
-    new Subscription(this, &e, id, owner);
-    return *e.value;
+    return new Subscription(this, &e, id, owner);
+}
+
+template <typename T>
+T Scope::watch(const ProviderHandle<T>& h, QObject* owner, std::function<void()> onChange)
+{
+    subscribe(h, owner, std::move(onChange));
+    return *element(h).value;
 }
 
 template <typename T>

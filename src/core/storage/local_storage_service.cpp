@@ -1,7 +1,7 @@
 #include "core/storage/local_storage_service.h"
 
 #include "core/async/latch.h"
-#include "core/routing/auth_role.h"
+#include "core/session/auth_role.h"
 #include "core/storage/app_paths.h"
 #include "core/storage/secret_store.h"
 

@@ -1,5 +1,7 @@
 #include "member/shell/service_pannel.h"
 
+#include "core/module/registration.h"
+
 #include "core/net/api_clients.h"
 #include "core/net/request_log.h"
 #include "core/net/service_helpers.h"
@@ -68,3 +70,10 @@ std::optional<QString> heldActiveRole(state::Scope& scope)
 }
 
 }  // namespace vantel
+
+// Changes carry the member's active role as their "requestLogId" when no
+// institute id is stored.
+VANTEL_REGISTER(member_shell)
+{
+    vantel::setActiveRoleSource([](vantel::state::Scope& scope) { return vantel::heldActiveRole(scope); });
+}

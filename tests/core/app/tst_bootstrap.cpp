@@ -33,7 +33,6 @@ QString locationOf(AppRoot& root)
 class TestBootstrap : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() { registerProgramModules(); }
 
     void persistedRole_data()
     {

@@ -1,6 +1,6 @@
 #include "core/app/role_modules.h"
 #include "core/routing/app_navigation.h"
-#include "core/routing/app_router.h"
+#include "core/app/app_router.h"
 #include "core/routing/page_registry.h"
 #include "routes/role_route_tables.h"
 
@@ -14,7 +14,6 @@ namespace {
 
 std::unique_ptr<Router> routerFor(AuthRole role, AppAuthNotifier& notifier)
 {
-    registerProgramModules();
     notifier.setRole(role);
     QCoro::waitFor(RoleModules::load(role));
     return buildAppRouter(&notifier, RoleModules::modulesFor(role));
@@ -127,12 +126,12 @@ private Q_SLOTS:
         RouterConfig config;
         config.initialLocation = QStringLiteral("/p/1/child");
         config.routes.push_back(routeWithBuilder(QStringLiteral("/p/:id"), QStringLiteral("Parent"),
-            [&](const RouterState& s) {
+            [&](const PageContext& c) {
                 ++parentBuilds;
-                return labelPage(QStringLiteral("parent ") + s.requireQuery(QStringLiteral("must")));
+                return labelPage(QStringLiteral("parent ") + c.route.requireQuery(QStringLiteral("must")));
             },
             {routeWithBuilder(QStringLiteral("/child"), QStringLiteral("Child"),
-                              [](const RouterState& s) { return labelPage(QStringLiteral("child ") + s.requirePath(QStringLiteral("id"))); })}));
+                              [](const PageContext& c) { return labelPage(QStringLiteral("child ") + c.route.requirePath(QStringLiteral("id"))); })}));
         config.crashBuilder = [] { return labelPage(QStringLiteral("crash")); };
         Router router(std::move(config));
         auto* view = static_cast<QStackedWidget*>(router.widget());
@@ -148,14 +147,14 @@ private Q_SLOTS:
     void pushPopAndShellBranches()
     {
         std::vector<std::vector<RouteDef>> branches = {
-            {routeWithBuilder(QStringLiteral("/home"), QStringLiteral("Home"), [](const RouterState&) { return labelPage(QStringLiteral("home")); },
-                              {routeWithBuilder(QStringLiteral("detail"), QStringLiteral("Detail"), [](const RouterState&) { return labelPage(QStringLiteral("detail")); })})},
-            {routeWithBuilder(QStringLiteral("/other"), QStringLiteral("Other"), [](const RouterState&) { return labelPage(QStringLiteral("other")); })},
+            {routeWithBuilder(QStringLiteral("/home"), QStringLiteral("Home"), [](const PageContext&) { return labelPage(QStringLiteral("home")); },
+                              {routeWithBuilder(QStringLiteral("detail"), QStringLiteral("Detail"), [](const PageContext&) { return labelPage(QStringLiteral("detail")); })})},
+            {routeWithBuilder(QStringLiteral("/other"), QStringLiteral("Other"), [](const PageContext&) { return labelPage(QStringLiteral("other")); })},
         };
         ShellNavigation* shellNav = nullptr;
         RouterConfig config;
         config.initialLocation = QStringLiteral("/home");
-        config.routes.push_back(statefulShellRoute([&](const RouterState&, ShellNavigation* nav) {
+        config.routes.push_back(statefulShellRoute([&](const PageContext&, ShellNavigation* nav) {
             shellNav = nav;
             return nav->branchContainer();
         }, branches));
@@ -191,8 +190,8 @@ private Q_SLOTS:
 
         RouterConfig loop;
         loop.initialLocation = QStringLiteral("/a");
-        loop.routes = {routeWithBuilder(QStringLiteral("/a"), {}, [](const RouterState&) { return labelPage(QStringLiteral("a")); }),
-                       routeWithBuilder(QStringLiteral("/b"), {}, [](const RouterState&) { return labelPage(QStringLiteral("b")); })};
+        loop.routes = {routeWithBuilder(QStringLiteral("/a"), {}, [](const PageContext&) { return labelPage(QStringLiteral("a")); }),
+                       routeWithBuilder(QStringLiteral("/b"), {}, [](const PageContext&) { return labelPage(QStringLiteral("b")); })};
         loop.redirect = [](const RouterState& s) -> std::optional<QString> {
             return s.matchedLocation == QLatin1String("/a") ? QStringLiteral("/b") : QStringLiteral("/a");
         };

@@ -1,6 +1,6 @@
-#include "core/env/api_config_resolver.h"
+#include "core/net/api_config_resolver.h"
 #include "core/env/app_env.h"
-#include "core/routing/auth_role.h"
+#include "core/session/auth_role.h"
 #include "core/storage/local_storage_service.h"
 #include "core/storage/secret_store.h"
 #include "support/profile/test_profile.h"

@@ -1,4 +1,4 @@
-#include "core/env/api_config_resolver.h"
+#include "core/net/api_config_resolver.h"
 
 #include "core/env/app_env.h"
 #include "core/storage/local_storage_service.h"

@@ -1,4 +1,4 @@
-#include "core/routing/auth_role.h"
+#include "core/session/auth_role.h"
 
 namespace vantel {
 

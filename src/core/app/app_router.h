@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/routing/auth_role.h"
+#include "core/session/auth_role.h"
 #include "core/routing/router.h"
 
 #include <memory>
@@ -26,7 +26,9 @@ private:
 };
 
 // Builds the one router of an element tree.
+// Built with the provider scope of the tree, which its pages receive.
 std::unique_ptr<Router> buildAppRouter(AppAuthNotifier* notifier,
-                                       const std::vector<std::shared_ptr<AppModuleRoute>>& modules);
+                                       const std::vector<std::shared_ptr<AppModuleRoute>>& modules,
+                                       state::Scope* scope = nullptr);
 
 }  // namespace vantel

@@ -1,4 +1,4 @@
-#include "core/routing/app_router.h"
+#include "core/app/app_router.h"
 
 #include "core/app/restart.h"
 #include "core/l10n/localization.h"
@@ -130,18 +130,20 @@ std::optional<QString> AppAuthGuard::redirectFor(AuthRole role, const QString& l
 }
 
 std::unique_ptr<Router> buildAppRouter(AppAuthNotifier* notifier,
-                                       const std::vector<std::shared_ptr<AppModuleRoute>>& modules)
+                                       const std::vector<std::shared_ptr<AppModuleRoute>>& modules,
+                                       state::Scope* scope)
 {
     auto guard = std::make_shared<AppAuthGuard>(notifier);
     const AuthRole role = notifier->role();
     RouterConfig config;
+    config.scope = scope;
     config.initialLocation = rootPathOf(role);
     for (AuthRole r : {AuthRole::user, AuthRole::institute, AuthRole::society, AuthRole::admin,
                        AuthRole::eventOrganiser, AuthRole::eventAttendee}) {
         if (r == role)
             continue;
         const QString path = rootPathOf(r);
-        config.routes.push_back(routeWithBuilder(path, {}, [path](const RouterState&) { return roleRootRebuildPage(path); }));
+        config.routes.push_back(routeWithBuilder(path, {}, [path](const PageContext&) { return roleRootRebuildPage(path); }));
     }
     if (role != AuthRole::user)
         config.routes.push_back(route(QStringLiteral("/settings/theme"), QStringLiteral("ThemeSettings"), QStringLiteral("ThemeSettingsPage")));

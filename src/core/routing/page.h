@@ -1,0 +1,44 @@
+#pragma once
+
+// The base of routed pages: a page is built from its PageContext and keeps it.
+//
+//   class LibraryAllBooksPage : public Page {
+//   public:
+//       explicit LibraryAllBooksPage(const PageContext& c) : Page(c)
+//       {
+//           const QString libraryId = route().requirePath(u"lId"_s);
+//           m_books.watch(scope(), libraryBooksProvider(MasterRequired{libraryId}), this, [this] { refresh(); });
+//       }
+//   };
+//
+//   VANTEL_REGISTER(library_pages) { registerPage<LibraryAllBooksPage>("LibraryAllBooksPage"); }
+
+#include "core/routing/page_registry.h"
+#include "core/routing/route.h"
+
+#include <QWidget>
+
+namespace vantel {
+
+class Page : public QWidget {
+    Q_OBJECT
+public:
+    explicit Page(const PageContext& context, QWidget* parent = nullptr);
+
+    state::Scope& scope() const { return *m_context.scope; }
+    Router& router() const { return *m_context.router; }
+    const RouterState& route() const { return m_context.route; }
+    const PageContext& context() const { return m_context; }
+
+private:
+    PageContext m_context;
+};
+
+// Registers page class `P` (built as `new P(context)`) under its class name.
+template <class P>
+void registerPage(const char* pageClass)
+{
+    PageRegistry::add(QString::fromLatin1(pageClass), [](const PageContext& context) -> QWidget* { return new P(context); });
+}
+
+}  // namespace vantel
