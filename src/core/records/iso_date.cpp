@@ -97,7 +97,12 @@ QDateTime parseIsoDateTime(std::string_view s)
     if (zoned) {
         const qint64 secs = daysFromCivil(year, month, day) * 86400 + hour * 3600 + minute * 60
             + second - offset;
-        return QDateTime::fromMSecsSinceEpoch(secs * 1000 + msec, Qt::UTC);
+        const QDateTime utc = QDateTime::fromMSecsSinceEpoch(secs * 1000 + msec, Qt::UTC);
+        // An offset can move the time past 9999 or before year 1, where ISO
+        // text (and so the writer) has no form for it.
+        if (utc.date().year() < 1 || utc.date().year() > 9999)
+            return {};
+        return utc;
     }
     return QDateTime(QDate(year, month, day), QTime(hour, minute, second, msec), Qt::LocalTime);
 }

@@ -11,8 +11,8 @@ namespace vantel::records {
 // "2024-01-05T10:20", "2024-01-05T10:20:30.123" ("T" or a space between date
 // and time, any number of fraction digits, of which milliseconds are kept),
 // optionally followed by "Z", "+05:30", "+0530" or "+05". Text with a zone gives
-// a UTC time; text without one is a local time. Anything else gives an invalid
-// QDateTime.
+// a UTC time (which must fall in the years 1 to 9999, as the text must); text
+// without one is a local time. Anything else gives an invalid QDateTime.
 // Hand-written because QDateTime::fromString is several times slower on long
 // lists and keeps an offset instead of converting to UTC.
 QDateTime parseIsoDateTime(std::string_view text);
