@@ -131,10 +131,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray bytes = input.startsWith("@@") ? packageOf(input) : input;
     const WorkbookReadResult result = readWorkbook(bytes, QStringLiteral("dd/MM/yyyy"));
 
-    // What the header promises of a read workbook.
+    // What the header promises of a read workbook: its shape and its limits.
+    if (result.sheets.size() > 1000) {
+        std::fprintf(stderr, "more sheets than the limit\n");
+        std::abort();
+    }
+    qint64 rows = 0;
+    qint64 cells = 0;
     for (const WorkbookSheet& sheet : result.sheets) {
         qsizetype width = -1;
+        rows += sheet.rows.size();
         for (const WorkbookRow& row : sheet.rows) {
+            cells += row.size();
             if (row.isEmpty())
                 continue;
             if (width >= 0 && row.size() != width) {
@@ -149,6 +157,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::fprintf(stderr, "a sheet ends in an empty row\n");
             std::abort();
         }
+    }
+    if (rows > 2'000'000 || cells > 2'000'000) {
+        std::fprintf(stderr, "more rows or cells than the limits\n");
+        std::abort();
     }
     if (!result.ok() && !result.sheets.isEmpty()) {
         std::fprintf(stderr, "a failed read kept sheets\n");
