@@ -40,7 +40,8 @@ struct Reader {
     // rather than read as something else.
     qint64 countOf(const QString& ns, QLatin1String name, const QString& what)
     {
-        const QStringView text = xml.attributes().value(ns, name);
+        const QXmlStreamAttributes a = xml.attributes();
+        const QStringView text = a.value(ns, name);
         if (text.isEmpty())
             return 1;
         const qint64 n = parseCount(text, kMaxCount, kContentPart, what);

@@ -373,13 +373,15 @@ QList<WorkbookRow> readSheet(ZipParts& zip, const QString& part, const CellConte
             // Row and cell references are optional; without them the next
             // row or column follows. Rows past the edge are refused even
             // without cells, so that counting on from them cannot overflow.
-            const QStringView r = xml.attributes().value(QLatin1String("r"));
+            const QXmlStreamAttributes a = xml.attributes();
+            const QStringView r = a.value(QLatin1String("r"));
             row = r.isEmpty() ? row + 1 : parseCount(r, kMaxRows, part, QStringLiteral("a row number")) - 1;
             if (row >= kMaxRows)
                 tooLarge(QStringLiteral("a cell lies beyond row 1048576 or column XFD"));
             nextColumn = 0;
         } else if (xml.name() == u"c") {
-            const QStringView r = xml.attributes().value(QLatin1String("r"));
+            const QXmlStreamAttributes a = xml.attributes();
+            const QStringView r = a.value(QLatin1String("r"));
             const qint64 at = r.isEmpty() ? nextColumn : columnOfReference(r, part);
             nextColumn = at + 1;
             builder.set(std::max<qint64>(row, 0), at, readCell(xml, part, ctx));
