@@ -12,7 +12,8 @@ namespace vantel::json {
 namespace bj = boost::json;
 
 // Parses text with a nesting limit high enough for form models (the library's
-// default stops at 32). Throws boost::system::system_error on malformed text.
+// default stops at 32). Throws boost::system::system_error on malformed text,
+// a number beyond the range of a double included ("exponent overflow").
 bj::value parse(std::string_view text);
 bj::value parse(const QByteArray& text);
 // Same, but returns false (and leaves `out` null) instead of throwing.

@@ -2,6 +2,7 @@
 
 #include "core/hooks/debounce.h"
 #include "core/json/json.h"
+#include "core/storage/stored_values.h"
 
 #include <QDebug>
 
@@ -23,13 +24,8 @@ void AutofillHistoryService::hydrate(const QString& key)
     if (m_loaded.contains(key))
         return;
     QStringList list;
-    if (const auto stored = m_db->get(historyStore(), key)) {
-        if (const auto* array = stored->if_array()) {
-            for (const auto& item : *array)
-                if (const auto* s = item.if_string())  // anything else is ignored
-                    list.append(json::toQString(*s));
-        }
-    }
+    if (const auto stored = m_db->get(historyStore(), key))
+        list = inputHistoryFromJson(*stored);
     m_cache[key] = list;
     m_loaded.insert(key);
 }

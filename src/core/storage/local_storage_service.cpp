@@ -4,6 +4,7 @@
 #include "core/session/auth_role.h"
 #include "core/storage/app_paths.h"
 #include "core/storage/secret_store.h"
+#include "core/storage/stored_values.h"
 
 #include <QDebug>
 #include <QFile>
@@ -129,9 +130,8 @@ QCoro::Task<> openAll()
     if (f.exists()) {
         if (!f.open(QIODevice::ReadOnly))
             throw std::runtime_error("the preferences file cannot be read");
-        bj::value v;
-        if (json::tryParse(json::view(f.readAll()), v) && v.is_object())
-            s.values = std::move(v.as_object());
+        if (std::optional<bj::object> values = preferencesFromBytes(f.readAll()))
+            s.values = std::move(*values);
         else
             qWarning() << "preferences file is damaged; starting with empty preferences";
         AppPaths::restrictFile(path);

@@ -2,6 +2,7 @@
 
 #include "core/json/json.h"
 #include "core/storage/secret_store.h"
+#include "core/storage/stored_values.h"
 
 #include "core/log/log.h"
 
@@ -119,10 +120,7 @@ QCoro::Task<std::vector<PrimaryUser>> ServiceLocal::users() const
         // the session id, which the file never holds.
         PrimaryUser user;
         try {
-            boost::json::value v = row.value;
-            if (auto* o = v.if_object())
-                (*o)["sessionId"] = "";
-            user = fromJson<PrimaryUser>(v);
+            user = storedAccountFromJson(row.value);
         } catch (const RecordError& e) {
             qCWarning(lcStorage).noquote() << "a stored account is skipped:" << e.what();
             continue;

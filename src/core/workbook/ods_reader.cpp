@@ -26,7 +26,7 @@ constexpr qint64 kMaxExpandedSpaces = 1'000'000;
 struct Reader {
     QXmlStreamReader xml;
     QString dateFormat;
-    qint64 cellsUsed = 0;
+    ReadBudget budget;
     qint64 expandedSpaces = 0;
 
     bool isElement(const QString& ns, QStringView name) const
@@ -36,13 +36,26 @@ struct Reader {
 
     QXmlStreamReader::TokenType next() { return nextToken(xml, kContentPart); }
 
+    // A count attribute, 1 when absent. Counts no writer makes are refused
+    // rather than read as something else.
+    qint64 countOf(const QString& ns, QLatin1String name, const QString& what)
+    {
+        const QXmlStreamAttributes a = xml.attributes();
+        const QStringView text = a.value(ns, name);
+        if (text.isEmpty())
+            return 1;
+        const qint64 n = parseCount(text, kMaxCount, kContentPart, what);
+        if (n > kMaxCount)
+            tooLarge(what + QStringLiteral(" of more than 2147483647"));
+        return n;
+    }
+
     // Repeat counts are capped: a sheet has at most kMaxRows rows and
-    // kMaxColumns columns, and writers repeat empty rows up to that edge.
+    // kMaxColumns columns, and writers repeat empty rows up to that edge (or
+    // a larger one of their own).
     qint64 repeatCount(QLatin1String name, qint64 cap)
     {
-        bool ok = false;
-        const qint64 n = xml.attributes().value(kTableNs, name).toLongLong(&ok);
-        return ok && n >= 1 ? std::min(n, cap) : 1;
+        return std::min(countOf(kTableNs, name, QStringLiteral("a repeat count")), cap);
     }
 
     // One paragraph (or heading, span, link) of a cell, entered at its start.
@@ -54,9 +67,7 @@ struct Reader {
                 out += xml.text();
             } else if (token == QXmlStreamReader::StartElement) {
                 if (isElement(kTextNs, u"s")) {
-                    bool ok = false;
-                    const qint64 c = xml.attributes().value(kTextNs, QLatin1String("c")).toLongLong(&ok);
-                    const qint64 n = ok && c >= 1 ? c : 1;
+                    const qint64 n = countOf(kTextNs, QLatin1String("c"), QStringLiteral("a space count"));
                     expandedSpaces += n;
                     if (expandedSpaces > kMaxExpandedSpaces)
                         tooLarge(QStringLiteral("too many repeated spaces"));
@@ -204,7 +215,7 @@ struct Reader {
     // and rows wrappers; everything else (columns, shapes, forms) is skipped.
     QList<WorkbookRow> readTable()
     {
-        SheetBuilder builder(cellsUsed);
+        SheetBuilder builder(budget);
         qint64 row = 0;
         for (int depth = 1; depth > 0;) {
             const auto token = next();

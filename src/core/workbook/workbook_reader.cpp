@@ -84,6 +84,31 @@ QByteArray ZipParts::read(const QString& name)
     return data;
 }
 
+void ReadBudget::addSheet()
+{
+    if (++m_sheets > kMaxSheets)
+        tooLarge(QStringLiteral("more than 1000 sheets"));
+}
+
+void ReadBudget::addRows(qint64 n)
+{
+    m_rows += n;
+    if (m_rows > kMaxWorkbookRows)
+        tooLarge(QStringLiteral("more than 2000000 rows"));
+}
+
+void ReadBudget::addCells(qint64 n)
+{
+    m_cells += n;
+    if (m_cells > kMaxCells)
+        tooLarge(QStringLiteral("more than 2000000 cells"));
+}
+
+SheetBuilder::SheetBuilder(ReadBudget& budget) : m_budget(budget)
+{
+    m_budget.addSheet();
+}
+
 void SheetBuilder::set(qint64 row, qint64 column, WorkbookCell value)
 {
     if (std::holds_alternative<std::monostate>(value))
@@ -92,13 +117,15 @@ void SheetBuilder::set(qint64 row, qint64 column, WorkbookCell value)
         return;
     if (row < 0 || column < 0 || row >= kMaxRows || column >= kMaxColumns)
         tooLarge(QStringLiteral("a cell lies beyond row 1048576 or column XFD"));
-    if (row >= m_rows.size())
+    // Counted before they are allocated: the empty rows above a value cost
+    // memory too.
+    if (row >= m_rows.size()) {
+        m_budget.addRows(row + 1 - m_rows.size());
         m_rows.resize(qsizetype(row) + 1);
+    }
     WorkbookRow& cells = m_rows[qsizetype(row)];
     if (column >= cells.size()) {
-        m_cellsUsed += column + 1 - cells.size();
-        if (m_cellsUsed > kMaxCells)
-            tooLarge(QStringLiteral("more than 2000000 cells"));
+        m_budget.addCells(column + 1 - cells.size());
         cells.resize(qsizetype(column) + 1);
     }
     cells[qsizetype(column)] = std::move(value);
@@ -109,10 +136,8 @@ QList<WorkbookRow> SheetBuilder::finish()
 {
     for (const WorkbookRow& cells : std::as_const(m_rows)) {
         if (!cells.isEmpty())
-            m_cellsUsed += m_width - cells.size();
+            m_budget.addCells(m_width - cells.size());
     }
-    if (m_cellsUsed > kMaxCells)
-        tooLarge(QStringLiteral("more than 2000000 cells"));
     for (WorkbookRow& cells : m_rows) {
         if (!cells.isEmpty())
             cells.resize(m_width);
@@ -137,6 +162,23 @@ std::optional<double> parseNumber(QStringView text)
     if (!ok || !std::isfinite(v))
         return std::nullopt;
     return v;
+}
+
+qint64 parseCount(QStringView text, qint64 max, const QString& part, const QString& what)
+{
+    const QStringView digits = text.trimmed();
+    qint64 n = 0;
+    for (const QChar c : digits) {
+        if (c < u'0' || c > u'9')
+            damaged(part + QStringLiteral(": ") + what + QStringLiteral(" is not a whole number"));
+        // Stops growing past max (far below the 64-bit range), so no number of
+        // digits overflows.
+        if (n <= max)
+            n = n * 10 + (c.unicode() - u'0');
+    }
+    if (digits.isEmpty() || n < 1)
+        damaged(part + QStringLiteral(": ") + what + QStringLiteral(" is not a whole number"));
+    return std::min(n, max + 1);
 }
 
 QString dateText(QDate date, int secondsOfDay, const QString& dateFormat)

@@ -32,9 +32,15 @@ struct WorkbookReadResult {
 // cells are written with `dateFormat` (a QDate pattern such as "dd/MM/yyyy"),
 // followed by " HH:mm:ss" when they carry a time of day; time cells are written
 // "HH:mm:ss". Anything else, an old .xls file included, fails with
-// "Spreadsheet format unsupported"; a damaged package with "The workbook is
-// damaged (...)". Unpacking stops at 64 MiB per part and 200 MiB in all, and
-// reading at 2,000,000 cells, with "The workbook is too large to read (...)".
+// "Spreadsheet format unsupported"; a damaged package, or a row number, cell
+// reference or count that is not a whole number, with "The workbook is
+// damaged (...)". Limits fail with "The workbook is too large to read (...)":
+// unpacking stops at 64 MiB per part and 200 MiB in all; a cell may not lie
+// past row 1,048,576 or column XFD; and all sheets together may hold at most
+// 1,000 sheets, 2,000,000 cells (rows padded to their sheet's width) and
+// 2,000,000 rows (the empty rows above a sheet's last value included). A
+// sheet listed twice is read and counted twice. Repeat and space counts of an
+// OpenDocument file above 2,147,483,647 are refused too.
 // Keeps no state: large files can be read on a worker thread.
 WorkbookReadResult readWorkbook(const QByteArray& bytes, const QString& dateFormat = QStringLiteral("yyyy-MM-dd"));
 

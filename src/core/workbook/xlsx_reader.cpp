@@ -136,6 +136,10 @@ WorkbookInfo readWorkbookPart(ZipParts& zip)
             // Hidden sheets hold lookup lists and workings the user never sees.
             if (a.value(QLatin1String("state")) == u"hidden" || a.value(QLatin1String("state")) == u"veryHidden")
                 continue;
+            // Listed sheets are counted here already: the list alone could
+            // fill memory long before the sheets are read.
+            if (info.sheets.size() >= kMaxSheets)
+                tooLarge(QStringLiteral("more than 1000 sheets"));
             SheetEntry entry{a.value(QLatin1String("name")).toString(), {}};
             for (const QXmlStreamAttribute& attr : a) {
                 if (attr.name() == u"id" && !attr.namespaceUri().isEmpty())
@@ -152,8 +156,12 @@ QStringList readSharedStrings(ZipParts& zip, const QString& part)
     QStringList strings;
     QXmlStreamReader xml(zip.read(part));
     while (nextToken(xml, part) != QXmlStreamReader::EndDocument) {
-        if (xml.isStartElement() && xml.name() == u"si")
+        if (xml.isStartElement() && xml.name() == u"si") {
+            // More texts than cells can ever use only take memory.
+            if (strings.size() >= kMaxCells)
+                tooLarge(QStringLiteral("more than 2000000 shared texts"));
             strings.append(readRichText(xml, part));
+        }
     }
     return strings;
 }
@@ -274,17 +282,25 @@ std::optional<QString> isoDateText(const QString& text, const QString& dateForma
     return dateText(date, seconds, dateFormat);
 }
 
-int columnOfReference(QStringView ref)
+// The column of a cell reference such as "B12"; the row it names is checked
+// but not used, since the row element says where the cell goes.
+qint64 columnOfReference(QStringView ref, const QString& part)
 {
-    int column = 0;
+    qint64 column = 0;
     qsizetype i = 0;
-    for (; i < ref.size() && i < 4; ++i) {
+    for (; i < ref.size(); ++i) {
         const char16_t c = QChar(ref[i]).toUpper().unicode();
         if (c < u'A' || c > u'Z')
             break;
         column = column * 26 + (c - u'A' + 1);
+        if (column > kMaxColumns)
+            tooLarge(QStringLiteral("a cell lies beyond row 1048576 or column XFD"));
     }
-    return i == 0 || (i < ref.size() && !ref[i].isDigit()) ? -1 : column - 1;
+    if (i == 0)
+        damaged(part + QStringLiteral(": a cell reference has no column"));
+    if (parseCount(ref.mid(i), kMaxRows, part, QStringLiteral("a cell reference")) > kMaxRows)
+        tooLarge(QStringLiteral("a cell lies beyond row 1048576 or column XFD"));
+    return column - 1;
 }
 
 WorkbookCell readCell(QXmlStreamReader& xml, const QString& part, const CellContext& ctx)
@@ -344,9 +360,9 @@ WorkbookCell readCell(QXmlStreamReader& xml, const QString& part, const CellCont
     return *number;
 }
 
-QList<WorkbookRow> readSheet(ZipParts& zip, const QString& part, const CellContext& ctx, qint64& cellsUsed)
+QList<WorkbookRow> readSheet(ZipParts& zip, const QString& part, const CellContext& ctx, ReadBudget& budget)
 {
-    SheetBuilder builder(cellsUsed);
+    SheetBuilder builder(budget);
     QXmlStreamReader xml(zip.read(part));
     qint64 row = -1;
     qint64 nextColumn = 0;
@@ -355,14 +371,18 @@ QList<WorkbookRow> readSheet(ZipParts& zip, const QString& part, const CellConte
             continue;
         if (xml.name() == u"row") {
             // Row and cell references are optional; without them the next
-            // row or column follows.
-            bool ok = false;
-            const qint64 r = xml.attributes().value(QLatin1String("r")).toLongLong(&ok);
-            row = ok && r >= 1 ? r - 1 : row + 1;
+            // row or column follows. Rows past the edge are refused even
+            // without cells, so that counting on from them cannot overflow.
+            const QXmlStreamAttributes a = xml.attributes();
+            const QStringView r = a.value(QLatin1String("r"));
+            row = r.isEmpty() ? row + 1 : parseCount(r, kMaxRows, part, QStringLiteral("a row number")) - 1;
+            if (row >= kMaxRows)
+                tooLarge(QStringLiteral("a cell lies beyond row 1048576 or column XFD"));
             nextColumn = 0;
         } else if (xml.name() == u"c") {
-            const int column = columnOfReference(xml.attributes().value(QLatin1String("r")));
-            const qint64 at = column >= 0 ? column : nextColumn;
+            const QXmlStreamAttributes a = xml.attributes();
+            const QStringView r = a.value(QLatin1String("r"));
+            const qint64 at = r.isEmpty() ? nextColumn : columnOfReference(r, part);
             nextColumn = at + 1;
             builder.set(std::max<qint64>(row, 0), at, readCell(xml, part, ctx));
         }
@@ -390,12 +410,13 @@ QList<WorkbookSheet> readXlsx(ZipParts& zip, const QString& dateFormat)
         ctx.styleKinds = readStyleKinds(zip, stylesPart);
 
     QList<WorkbookSheet> sheets;
-    qint64 cellsUsed = 0;
+    // A part listed twice is read twice and counts twice.
+    ReadBudget budget;
     for (const SheetEntry& entry : info.sheets) {
         const Relationship rel = rels.value(entry.relationshipId);
         if (!rel.type.endsWith(u"/worksheet"))
             continue;  // chart sheets and dialog sheets hold no cells
-        sheets.append({entry.name, readSheet(zip, rel.target, ctx, cellsUsed)});
+        sheets.append({entry.name, readSheet(zip, rel.target, ctx, budget)});
     }
     return sheets;
 }

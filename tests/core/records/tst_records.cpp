@@ -192,6 +192,11 @@ void TestRecords::read_data()
         << R"(error: Event: member "at" is not an ISO-8601 date-time ("0001-01-01T00:30:00+01:00"))" << "";
     QTest::newRow("date after the last year in UTC") << "Event" << R"({"_id":"e","at":"9999-12-31T23:30:00-01:00"})"
         << R"(error: Event: member "at" is not an ISO-8601 date-time ("9999-12-31T23:30:00-01:00"))" << "";
+    // An offset that carries the time out of the years ISO text can write.
+    QTest::newRow("date offset past year 9999") << "Event" << R"({"_id":"e","at":"9999-12-31T23:59:59-05:00"})"
+        << R"(error: Event: member "at" is not an ISO-8601 date-time ("9999-12-31T23:59:59-05:00"))" << "";
+    QTest::newRow("date offset before year 1") << "Event" << R"({"_id":"e","at":"0001-01-01 00:00+0530"})"
+        << R"(error: Event: member "at" is not an ISO-8601 date-time ("0001-01-01 00:00+0530"))" << "";
     QTest::newRow("date missing") << "Event" << R"({"_id":"e"})"
         << R"(error: Event: member "at" is missing)" << "";
     QTest::newRow("date as number") << "Event" << R"({"_id":"e","at":1704450000})"

@@ -2,14 +2,25 @@
 #include "core/workbook/excel_processs.h"
 #include "core/workbook/workbook_reader.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
+
+#include <sys/resource.h>
 
 using namespace vantel;
 
 Q_DECLARE_METATYPE(QList<vantel::WorkbookSheet>)
 
 namespace {
+
+// The process's peak resident memory so far.
+qint64 peakMemoryKiB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
 
 QByteArray fixture(const QString& name)
 {
@@ -144,6 +155,25 @@ private Q_SLOTS:
         QTest::newRow("part larger than it claims") << "lying_size.xlsx" << iso << "error: The workbook is";
         QTest::newRow("repeated cells past the cell limit") << "cell_bomb.ods" << iso << tooLarge;
         QTest::newRow("repeated spaces") << "space_bomb.ods" << iso << tooLarge;
+
+        // Limits of the workbook as a whole, and numbers past every integer type.
+        const QString beyondEdge = tooLarge + "a cell lies beyond row 1048576 or column XFD)";
+        QTest::newRow("one part listed as many sheets with far rows")
+            << "row_bomb.xlsx" << iso << tooLarge + "more than 2000000 rows)";
+        QTest::newRow("tables with a million empty rows each")
+            << "row_bomb.ods" << iso << tooLarge + "more than 2000000 rows)";
+        QTest::newRow("a hundred thousand sheets") << "sheet_list_bomb.xlsx" << iso << tooLarge + "more than 1000 sheets)";
+        QTest::newRow("row number past 64 bits") << "huge_row.xlsx" << iso << beyondEdge;
+        QTest::newRow("cell reference past 64 bits") << "huge_reference.xlsx" << iso << beyondEdge;
+        QTest::newRow("rows counting on from the 64-bit edge") << "row_overflow.xlsx" << iso << beyondEdge;
+        QTest::newRow("negative row number") << "bad_row_number.xlsx" << iso << isDamaged;
+        QTest::newRow("row repeat past 64 bits")
+            << "huge_row_repeat.ods" << iso << tooLarge + "a repeat count of more than 2147483647)";
+        QTest::newRow("column repeat past 64 bits")
+            << "huge_column_repeat.ods" << iso << tooLarge + "a repeat count of more than 2147483647)";
+        QTest::newRow("negative repeat") << "bad_repeat.ods" << iso << isDamaged;
+        QTest::newRow("space count at the 64-bit edge")
+            << "space_overflow.ods" << iso << tooLarge + "a space count of more than 2147483647)";
     }
 
     void readWorkbook()
@@ -151,7 +181,16 @@ private Q_SLOTS:
         QFETCH(QString, file);
         QFETCH(QString, dateFormat);
         QFETCH(QString, expected);
-        const WorkbookReadResult result = vantel::readWorkbook(fixture(file), dateFormat);
+        const QByteArray bytes = fixture(file);
+        const qint64 peakBefore = peakMemoryKiB();
+        QElapsedTimer clock;
+        clock.start();
+        const WorkbookReadResult result = vantel::readWorkbook(bytes, dateFormat);
+        // Every file, however it is made, is read or refused in bounded time
+        // and memory (generous bounds: sanitizers slow and fatten the build).
+        QVERIFY2(clock.elapsed() < 10'000, qPrintable(QString::number(clock.elapsed()) + " ms"));
+        QVERIFY2(peakMemoryKiB() - peakBefore < 512 * 1024,
+                 qPrintable(QString::number((peakMemoryKiB() - peakBefore) / 1024) + " MiB more at the peak"));
         if (expected.startsWith("error: ")) {
             QVERIFY2(result.error.startsWith(expected.mid(7)), qPrintable(result.error));
             QVERIFY(result.sheets.isEmpty());

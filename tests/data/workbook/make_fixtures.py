@@ -248,3 +248,41 @@ with zipfile.ZipFile(os.path.join(HERE, "text_document.odt"), "w") as z:
     z.writestr(entry("mimetype", zipfile.ZIP_STORED), "application/vnd.oasis.opendocument.text")
     z.writestr(entry("content.xml"), f'<?xml version="1.0"?><office:document-content xmlns:office="{OFFICE}">'
                '<office:body><office:text/></office:body></office:document-content>')
+
+# Limits of the whole workbook. A few hundred bytes each; read without limits
+# they would take gigabytes or overflow counters.
+
+# One part listed as a thousand sheets, each with a value in the last row: a
+# million empty rows per sheet.
+far = sheet_xml('<row r="1048576"><c r="A1048576"><v>1</v></c></row>')
+write_zip("row_bomb.xlsx", xlsx_parts([(f"S{i}", far, None, "worksheets/sheet1.xml") for i in range(1000)]))
+
+# A hundred thousand sheets, all the same empty part.
+listed = xlsx_parts([("S", sheet_xml(""), None, "worksheets/sheet1.xml")])
+listed["xl/workbook.xml"] = listed["xl/workbook.xml"].replace(
+    "</sheets>", '<sheet name="S" r:id="rId1"/>' * 100000 + "</sheets>")
+write_zip("sheet_list_bomb.xlsx", listed)
+
+# Row numbers and references past every integer type, and a row number at
+# the 64-bit edge followed by rows that count on from it.
+write_zip("huge_row.xlsx", one_sheet("S", '<row r="99999999999999999999"><c><v>1</v></c></row>'))
+write_zip("huge_reference.xlsx", one_sheet("S", '<row r="1"><c r="A99999999999999999999"><v>1</v></c></row>'))
+write_zip("row_overflow.xlsx", one_sheet("S", '<row r="9223372036854775807"/><row/><row/>'))
+write_zip("bad_row_number.xlsx", one_sheet("S", '<row r="-3"><c r="A1"><v>1</v></c></row>'))
+
+# A thousand tables, each with a value under a million empty rows.
+ods("row_bomb.ods", "", "".join(
+    f'<table:table table:name="T{i}"><table:table-row table:number-rows-repeated="1048575"/>'
+    f'<table:table-row>{f("1")}</table:table-row></table:table>' for i in range(1000)))
+
+ods("huge_row_repeat.ods", "",
+    '<table:table table:name="T"><table:table-row table:number-rows-repeated="99999999999999999999"/>'
+    f'<table:table-row>{f("1")}</table:table-row></table:table>')
+ods("huge_column_repeat.ods", "",
+    '<table:table table:name="T"><table:table-row><table:table-cell table:number-columns-repeated="99999999999999999999"/>'
+    f'{f("1")}</table:table-row></table:table>')
+ods("bad_repeat.ods", "",
+    f'<table:table table:name="T"><table:table-row table:number-rows-repeated="-3">{f("1")}</table:table-row></table:table>')
+ods("space_overflow.ods", "",
+    '<table:table table:name="T"><table:table-row><table:table-cell office:value-type="string"><text:p>'
+    '<text:s/><text:s text:c="9223372036854775807"/></text:p></table:table-cell></table:table-row></table:table>')
