@@ -17,6 +17,15 @@ std::vector<RouteDef> settingsRoutes()
 }
 }  // namespace
 
+QString AuthModuleRoutes::name() const { return QStringLiteral("sign-in"); }
+QString FormModuleRoutes::name() const { return QStringLiteral("forms"); }
+QString DashboardModuleRoutes::name() const { return QStringLiteral("dashboard"); }
+QString JunctionModuleRoutes::name() const { return QStringLiteral("junction"); }
+QString SocietyModuleRoutes::name() const { return QStringLiteral("society"); }
+QString AdminModuleRoutes::name() const { return QStringLiteral("admin"); }
+QString EventsModuleRoutes::name() const { return QStringLiteral("events"); }
+QString EventUserModuleRoutes::name() const { return QStringLiteral("event-user"); }
+
 std::vector<RouteDef> AuthModuleRoutes::routes() const
 {
     return {

@@ -16,36 +16,44 @@ struct BedPreferenceArgs {
 class AuthModuleRoutes : public AppModuleRoute {
 public:
     std::vector<RouteDef> routes() const override;
+    QString name() const override;
 };
 class FormModuleRoutes : public AppModuleRoute {
 public:
     std::vector<RouteDef> routes() const override;
+    QString name() const override;
 };
 
 // One per signed-in role; the role's tree loads exactly one.
 class DashboardModuleRoutes : public AppModuleRoute {
 public:
     std::vector<RouteDef> routes() const override;
+    QString name() const override;
 };
 class JunctionModuleRoutes : public AppModuleRoute {
 public:
     std::vector<RouteDef> routes() const override;
+    QString name() const override;
 };
 class SocietyModuleRoutes : public AppModuleRoute {
 public:
     std::vector<RouteDef> routes() const override;
+    QString name() const override;
 };
 class AdminModuleRoutes : public AppModuleRoute {
 public:
     std::vector<RouteDef> routes() const override;
+    QString name() const override;
 };
 class EventsModuleRoutes : public AppModuleRoute {
 public:
     std::vector<RouteDef> routes() const override;
+    QString name() const override;
 };
 class EventUserModuleRoutes : public AppModuleRoute {
 public:
     std::vector<RouteDef> routes() const override;
+    QString name() const override;
 };
 
 }  // namespace vantel

@@ -3,6 +3,7 @@
 #include "core/app/restart.h"
 #include "core/l10n/localization.h"
 #include "core/routing/page_registry.h"
+#include "core/routing/route_tables.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -147,9 +148,13 @@ std::unique_ptr<Router> buildAppRouter(AppAuthNotifier* notifier,
     }
     if (role != AuthRole::user)
         config.routes.push_back(route(QStringLiteral("/settings/theme"), QStringLiteral("ThemeSettings"), QStringLiteral("ThemeSettingsPage")));
-    for (const auto& m : modules)
-        for (auto& r : m->routes())
+    tagModule(config.routes, QStringLiteral("app"));
+    for (const auto& m : modules) {
+        auto routes = m->routes();
+        tagModule(routes, m->name());
+        for (auto& r : routes)
             config.routes.push_back(std::move(r));
+    }
     config.redirect = [guard](const RouterState& s) { return guard->redirect(s); };
     config.refreshSignal = notifier;
     config.redirectLimit = 5;

@@ -13,6 +13,8 @@ class AppModuleRoute {
 public:
     virtual ~AppModuleRoute() = default;
     virtual std::vector<RouteDef> routes() const = 0;
+    // The module name its routes carry when a table does not name one.
+    virtual QString name() const = 0;
 };
 
 class AppAuthGuard {

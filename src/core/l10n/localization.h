@@ -24,4 +24,14 @@ public:
 // Looks up a translation key.
 inline QString tx(const char* key) { return Localization::text(QString::fromLatin1(key)); }
 
+// Doubles "&" so that buttons, tabs, check boxes and menus show it instead of
+// taking it as a keyboard-shortcut mark.
+inline QString escapeMnemonic(QString text) { return text.replace(u'&', QStringLiteral("&&")); }
+// A translated label for such a widget.
+inline QString txLabel(const char* key) { return escapeMnemonic(tx(key)); }
+
+// Marks a translation key written into a table, to be looked up later with
+// Localization::text: the key check of the tests finds it.
+#define TX(key) key
+
 }  // namespace vantel

@@ -77,6 +77,7 @@ struct RouteDef {
     ShellBuilder shellBuilder;                 // shells: the frame around the child navigator
     std::vector<std::vector<RouteDef>> branches;  // stateful shells
     bool noTransition = false;
+    QString module;  // the module whose table holds the route (see RouteTables)
 };
 
 // Small builders so that route tables read like tables.
