@@ -1,5 +1,7 @@
 #include "core/app/restart.h"
 
+#include "core/log/log.h"
+
 #include "core/hooks/debounce.h"
 #include "core/session/session.h"
 #include "core/routing/router.h"
@@ -87,7 +89,7 @@ QCoro::Task<> SessionTeardown::run()
         try {
             co_await step();
         } catch (const std::exception& e) {
-            qWarning() << "teardown step failed:" << e.what();
+            qCWarning(lcApp) << "teardown step failed:" << e.what();
         } catch (...) {
         }
     }

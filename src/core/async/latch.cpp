@@ -1,5 +1,7 @@
 #include "core/async/latch.h"
 
+#include "core/log/log.h"
+
 #include <QDebug>
 #include <QTimer>
 
@@ -13,9 +15,9 @@ void detach(QCoro::Task<> task, const char* what)
         try {
             co_await std::move(t);
         } catch (const std::exception& e) {
-            qWarning().noquote() << "background task failed:" << (label ? label : "") << e.what();
+            qCWarning(lcApp).noquote() << "background task failed:" << (label ? label : "") << e.what();
         } catch (...) {
-            qWarning().noquote() << "background task failed:" << (label ? label : "");
+            qCWarning(lcApp).noquote() << "background task failed:" << (label ? label : "");
         }
     };
     runner(std::move(task), what);

@@ -1,5 +1,7 @@
 #include "core/routing/router.h"
 
+#include "core/log/log.h"
+
 #include "core/routing/page_registry.h"
 
 #include <QDebug>
@@ -395,7 +397,7 @@ void Navigator::showTop()
             if (!m_router->m_applying || depth() > 1)
                 fadeIn(page);
         } catch (const std::exception& ex) {
-            qWarning().noquote() << "page failed to build at" << e->match.uri << ":" << ex.what();
+            qCWarning(lcRouting).noquote() << "page failed to build at" << e->match.path << ":" << ex.what();
             e->failed = true;
             m_crash = m_router->m_config.crashBuilder ? m_router->m_config.crashBuilder() : new QLabel(QStringLiteral("Something went wrong"));
             addWidget(m_crash);

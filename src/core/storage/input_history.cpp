@@ -1,5 +1,7 @@
 #include "core/storage/input_history.h"
 
+#include "core/log/log.h"
+
 #include "core/hooks/debounce.h"
 #include "core/json/json.h"
 #include "core/storage/stored_values.h"
@@ -90,7 +92,7 @@ void AutofillHistoryService::changed(const QString& key, QStringList list)
         try {
             flush(key);
         } catch (const std::exception& e) {
-            qWarning().noquote() << "input history of" << key << "was not written:" << e.what();
+            qCWarning(lcStorage).noquote() << "input history of" << key << "was not written:" << e.what();
         }
     });
 }
@@ -144,7 +146,7 @@ void AutofillHistoryService::dispose()
         try {
             flush(key);
         } catch (const std::exception& e) {
-            qWarning().noquote() << "input history of" << key << "was not written:" << e.what();
+            qCWarning(lcStorage).noquote() << "input history of" << key << "was not written:" << e.what();
         }
     }
     for (auto& [key, listeners] : m_watchers)

@@ -1,5 +1,7 @@
 #include "core/storage/local_storage_service.h"
 
+#include "core/log/log.h"
+
 #include "core/async/latch.h"
 #include "core/session/auth_role.h"
 #include "core/storage/app_paths.h"
@@ -68,7 +70,7 @@ void writePending()
     st.pendingFlush.reset();
     const bool ok = writeFile(st.values);
     if (!ok)
-        qWarning() << "preferences could not be written to" << LocalStorageService::filePath();
+        qCWarning(lcStorage) << "preferences could not be written to" << LocalStorageService::filePath();
     if (done)
         done->complete(ok);
 }
@@ -133,7 +135,7 @@ QCoro::Task<> openAll()
         if (std::optional<bj::object> values = preferencesFromBytes(f.readAll()))
             s.values = std::move(*values);
         else
-            qWarning() << "preferences file is damaged; starting with empty preferences";
+            qCWarning(lcStorage) << "preferences file is damaged; starting with empty preferences";
         AppPaths::restrictFile(path);
     }
     // A token written by an older build must not stay in the file.
@@ -145,7 +147,7 @@ QCoro::Task<> openAll()
     } else if (anyRoleStored(s.values)) {
         // Without its token a stored identity would only meet 401s: start signed out.
         if (read.status == SecretStore::ReadStatus::Unavailable)
-            qInfo() << "no keychain service answers; the stored session cannot be restored";
+            qCInfo(lcStorage) << "no keychain service answers; the stored session cannot be restored";
         for (const char* k : kRoleKeys)
             s.values[k] = "";
         scheduleFlush();
@@ -194,7 +196,7 @@ QCoro::Task<bool> LocalStorageService::tokenSet(QString value)
         static bool told = false;
         if (!told) {
             told = true;
-            qInfo() << "no keychain service answers; the session token is kept in memory for this run only";
+            qCInfo(lcStorage) << "no keychain service answers; the session token is kept in memory for this run only";
         }
     }
     co_return true;

@@ -1,7 +1,7 @@
 // The three API clients and their pipeline, against the stand-in service over
 // real HTTP on 127.0.0.1.
 
-#include "net_fixture.h"
+#include "support/net/net_fixture.h"
 
 #include "core/app/restart.h"
 #include "core/net/service_helpers.h"

@@ -1,7 +1,7 @@
 // Token renewal against the stand-in service: the session refresh that a 403
 // starts, and the refresh of another stored account's token.
 
-#include "net_fixture.h"
+#include "support/net/net_fixture.h"
 
 #include "core/app/restart.h"
 #include "core/net/token_refresh.h"

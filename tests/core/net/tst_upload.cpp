@@ -1,7 +1,7 @@
 // Single-file uploads through the v2 client, and the file dialogs that pick
 // what is uploaded.
 
-#include "net_fixture.h"
+#include "support/net/net_fixture.h"
 
 #include "core/net/file_pick.h"
 #include "core/net/upload_service.h"

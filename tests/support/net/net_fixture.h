@@ -108,6 +108,23 @@ private:
     AppEnv m_previousEnv;
 };
 
+// Waits (running the event loop) until an asynchronous value holds data or an
+// error; false on time-out.
+template <class T>
+bool waitForValue(const state::AsyncHolderPtr<T>& holder, int timeoutMs = 5000)
+{
+    return QTest::qWaitFor([&] { return !holder->state().isLoading(); }, timeoutMs);
+}
+
+// Waits until a paged list has ended its current load (first page or a later
+// one) and holds no pending request.
+template <class List>
+bool waitForList(const std::shared_ptr<List>& list, int timeoutMs = 5000)
+{
+    return QTest::qWaitFor([&] { return list->state().initialLoaded() && !list->state().isPaginationLoading(); },
+                           timeoutMs);
+}
+
 inline QByteArray readTestData(const QString& relative)
 {
     QFile file(QStringLiteral(VANTEL_TEST_DATA_DIR "/") + relative);
