@@ -17,7 +17,7 @@ struct State {
     std::map<QString, std::map<QString, QString>> tables;
 };
 
-State& state()
+State& l10nState()
 {
     static State s;
     return s;
@@ -25,7 +25,7 @@ State& state()
 
 const std::map<QString, QString>& table(const QString& code)
 {
-    auto& s = state();
+    auto& s = l10nState();
     auto it = s.tables.find(code);
     if (it != s.tables.end())
         return it->second;
@@ -55,24 +55,24 @@ QCoro::Task<> Localization::init()
         const QString system = QLocale::system().name().section(u'_', 0, 0);
         saved = supportedLocales().contains(system) ? system : QStringLiteral("en");
     }
-    state().locale = saved;
+    l10nState().locale = saved;
     table(saved);
     table(QStringLiteral("en"));
 }
 
-QString Localization::locale() { return state().locale; }
+QString Localization::locale() { return l10nState().locale; }
 
 void Localization::setLocale(const QString& code)
 {
     if (!supportedLocales().contains(code))
         return;
-    state().locale = code;
+    l10nState().locale = code;
     LocalStorageService::stringSet(QStringLiteral("locale"), code);
 }
 
 QString Localization::text(const QString& key)
 {
-    const auto& t = table(state().locale);
+    const auto& t = table(l10nState().locale);
     if (auto it = t.find(key); it != t.end())
         return it->second;
     const auto& en = table(QStringLiteral("en"));
