@@ -5,6 +5,7 @@
 //
 // Run: bench_stall [megabytes of JSON, default 30] [runs, default 5]
 
+#include "bench_data.h"
 #include "core/json/json.h"
 #include "core/net/http_client.h"
 #include "core/net/service_helpers.h"
@@ -52,27 +53,7 @@ struct Table {
     VANTEL_RECORD(Table, (bool, status, "status")(QString, message, "message")(std::vector<Row>, data, "data"));
 };
 
-QByteArray makeAnswer(qsizetype targetBytes)
-{
-    bj::array rows;
-    qsizetype approx = 0;
-    for (std::int64_t i = 0; approx < targetBytes; ++i) {
-        bj::object row;
-        row["id"] = i;
-        row["name"] = "Student " + std::to_string(i);
-        row["roll"] = 100000 + i;
-        row["phone"] = std::int64_t(919800000000) + i;
-        row["fee"] = 1250.5 + double(i % 97);
-        row["paid"] = i % 3 == 0;
-        row["address"] = "House " + std::to_string(i % 500) + ", Sector " + std::to_string(i % 40)
-            + ", Some Long Road Name, District Town";
-        row["marks"] = bj::array{int(i % 100), int((i * 7) % 100), int((i * 13) % 100)};
-        row["guardian"] = bj::object{{"name", "Guardian " + std::to_string(i)}, {"relation", "Mother"}, {"verified", nullptr}};
-        approx += qsizetype(bj::serialize(row).size()) + 1;
-        rows.push_back(std::move(row));
-    }
-    return json::toBytes(bj::object{{"status", true}, {"message", "Fetched"}, {"data", std::move(rows)}});
-}
+QByteArray makeAnswer(qsizetype targetBytes) { return vantel::bench::makeStudentAnswer(targetBytes); }
 
 // The salted layout of `openssl enc -aes-256-cbc -md md5`, base64.
 QByteArray encrypt(const QByteArray& plain, const QString& passphrase)
