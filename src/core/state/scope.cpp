@@ -189,6 +189,26 @@ Scope& Ref::scope() const
     return *m_scope;
 }
 
+void Ref::releaseKeepAlive()
+{
+    ElementBase& self = element();
+    self.keptAlive = false;
+    scope().scheduleDisposeCheck(&self);
+}
+
+void cacheFor(Ref& ref, std::chrono::milliseconds duration)
+{
+    ref.keepAlive();
+    auto timer = std::make_shared<QTimer>();
+    timer->setSingleShot(true);
+    QObject::connect(timer.get(), &QTimer::timeout, &ref.scope(), [ref]() mutable {
+        if (ref.isAlive())
+            ref.releaseKeepAlive();
+    });
+    timer->start(duration);
+    ref.onDispose([timer] { timer->stop(); });
+}
+
 void Ref::invalidateSelf()
 {
     ElementBase& self = element();

@@ -15,6 +15,7 @@
 #include <QCoroTask>
 
 #include <any>
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -151,6 +152,8 @@ public:
     T read(const Provider<T>& other) { return read(other.handle()); }
     void onDispose(std::function<void()> fn) { element().disposers.push_back(std::move(fn)); }
     void keepAlive() { element().keptAlive = true; }
+    // Ends a keep-alive hold: the provider goes once nothing watches it.
+    void releaseKeepAlive();
     void invalidateSelf();
     Scope& scope() const;
     bool isAlive() const;
@@ -396,6 +399,12 @@ T Ref::read(const ProviderHandle<T>& other)
     element();  // throws when this build is gone
     return scope().read(other);
 }
+
+// Keeps the provider that calls it (in its body) alive for at least `duration`
+// after it was built, even when nothing watches it; afterwards it goes as
+// soon as nothing watches it. A provider disposed earlier (say, invalidated)
+// leaves no timer behind.
+void cacheFor(Ref& ref, std::chrono::milliseconds duration);
 
 // ---- asynchronous providers ----
 

@@ -127,6 +127,34 @@ private Q_SLOTS:
         QVERIFY(orphan->state().isLoading());
     }
 
+    // A provider held for a while outlives its last watcher until the hold
+    // ends; one rebuilt or disposed earlier leaves no timer behind.
+    void cacheForHoldsThenReleases()
+    {
+        int builds = 0;
+        const Provider<int> held([&builds](Ref& ref) {
+            cacheFor(ref, std::chrono::milliseconds(300));
+            return ++builds;
+        });
+        Scope scope;
+        {
+            QObject page;
+            QCOMPARE(scope.watch(held, &page), 1);
+        }
+        QTest::qWait(100);
+        QVERIFY(scope.exists(held.id()));  // unwatched, still held
+        {
+            QObject again;
+            QCOMPARE(scope.watch(held, &again), 1);  // the held value, no new build
+            scope.invalidate(held);                  // a new hold; the old timer is gone
+            QCOMPARE(builds, 2);
+        }
+        QTest::qWait(100);
+        QVERIFY(scope.exists(held.id()));
+        QTRY_VERIFY_WITH_TIMEOUT(!scope.exists(held.id()), 2000);
+        QCOMPARE(builds, 2);
+    }
+
     // What a load holds stays valid across its suspensions: the family key,
     // the load's captures and the Ref; a Ref whose build is gone throws
     // instead of touching freed memory.
