@@ -8,6 +8,8 @@
 #include "core/net/error_text.h"
 #include "core/storage/local_storage_service.h"
 #include "core/storage/record_database.h"
+#include "core/ui/theme/text_styles.h"
+#include "core/ui/widgets/dot_loader.h"
 
 #include <QDebug>
 #include <QLabel>
@@ -38,16 +40,17 @@ QWidget* makeBootstrapSplash()
 {
     auto* w = new QWidget;
     w->setObjectName(QStringLiteral("BootstrapSplash"));
-    w->setAutoFillBackground(true);
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, Qt::white);
-    w->setPalette(p);
     auto* layout = new QVBoxLayout(w);
-    auto* dots = new QLabel(QStringLiteral("\u25CF \u25CF \u25CF"));
-    dots->setAlignment(Qt::AlignCenter);
-    dots->setStyleSheet(QStringLiteral("color: #123A5F; font-size: 18px;"));
-    dots->setAccessibleName(QStringLiteral("Loading"));
-    layout->addWidget(dots);
+    layout->addStretch(1);
+    auto* logo = new QLabel;
+    logo->setPixmap(QPixmap(QStringLiteral(":/assets/images/vantel_windows.png")));
+    logo->setScaledContents(true);
+    logo->setFixedSize(72, 72);
+    layout->addWidget(logo, 0, Qt::AlignHCenter);
+    layout->addSpacing(20);
+    auto* loader = ui::VantelFullPageLoader(ui::VantelLoaderSize::medium);
+    layout->addWidget(loader, 0, Qt::AlignHCenter);
+    layout->addStretch(1);
     return w;
 }
 
@@ -55,31 +58,22 @@ QWidget* makeBootstrapErrorScreen(const QString& failure)
 {
     auto* w = new QWidget;
     w->setObjectName(QStringLiteral("BootstrapErrorScreen"));
-    w->setAutoFillBackground(true);
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, Qt::white);
-    w->setPalette(p);
     auto* layout = new QVBoxLayout(w);
     layout->setContentsMargins(24, 24, 24, 24);
     layout->addStretch(1);
-    auto* title = new QLabel(QStringLiteral("Couldn't start the app."));
+    auto* title = new ui::StyledLabel(QStringLiteral("Couldn't start the app."), ui::TextStyle::headlineMediumTwo, ui::role::onSurface());
     title->setAlignment(Qt::AlignCenter);
-    title->setStyleSheet(QStringLiteral("color: black; font-size: 16px; font-weight: 600;"));
     layout->addWidget(title);
     layout->addSpacing(8);
-    auto* detail = new QLabel(failure);
-    detail->setTextFormat(Qt::PlainText);
+    auto* detail = new ui::StyledLabel(failure, ui::TextStyle::bodyMedium);
     detail->setWordWrap(true);
     detail->setAlignment(Qt::AlignCenter);
-    detail->setStyleSheet(QStringLiteral("color: #555555; font-size: 13px;"));
     layout->addWidget(detail);
     layout->addSpacing(20);
     auto* retry = new QPushButton(QStringLiteral("Retry"));
     retry->setObjectName(QStringLiteral("retryButton"));
     retry->setCursor(Qt::PointingHandCursor);
-    retry->setStyleSheet(QStringLiteral(
-        "QPushButton { color: white; font-weight: 600; background: #123A5F; border-radius: 8px; padding: 12px 24px; }"
-        "QPushButton:pressed { padding: 13px 25px 11px 23px; }"));
+    retry->setMinimumWidth(160);
     // Retry rebuilds the tree below the root directly, without the teardown.
     QObject::connect(retry, &QPushButton::clicked, w, [w] {
         if (auto* root = AppRoot::of(w))
@@ -196,6 +190,7 @@ void MyApp::rescale()
     const QSizeF stored = m_scope->read(designSizeProvider)->state();
     const double w = width() > 0 ? width() : 1300;
     ScreenAdapter::update(QSizeF(size()), designSizeFor(w, stored));
+    ui::rescaleTheme();
 }
 
 void MyApp::resizeEvent(QResizeEvent* e)
@@ -221,6 +216,8 @@ QCoro::Task<> startApplication(QWidget* window)
         }
     };
     installFailureTexts();
+    // The built-in light look until the theme engine applies a stored theme.
+    ui::applyTheme(ui::CustomAppTheme::lightTheme());
     auto a = run(LocalStorageService::init(), &failure);
     auto b = run(Localization::init(), &failure);
     auto c = run(DatabaseConfig::init(), &failure);

@@ -6,6 +6,9 @@
 #include "core/session/session.h"
 #include "core/routing/router.h"
 #include "core/storage/local_storage_service.h"
+#include "core/ui/theme/text_styles.h"
+#include "core/ui/widgets/error_page.h"
+#include "core/ui/widgets/my_image.h"
 
 #include <QDebug>
 #include <QDialog>
@@ -123,16 +126,19 @@ public:
         setWindowTitle(QStringLiteral("Session expired"));
         setModal(true);
         setWindowFlag(Qt::WindowCloseButtonHint, false);
+        setMinimumWidth(380);
         auto* layout = new QVBoxLayout(this);
-        auto* title = new QLabel(QStringLiteral("Session expired"));
-        QFont f = title->font();
-        f.setBold(true);
-        f.setPointSize(f.pointSize() + 2);
-        title->setFont(f);
-        layout->addWidget(title);
-        layout->addWidget(new QLabel(QStringLiteral("Session expired. Please login again.")));
+        layout->setContentsMargins(24, 20, 24, 18);
+        layout->addWidget(new ui::StyledLabel(QStringLiteral("Session expired"), ui::TextStyle::headlineLarge));
+        layout->addSpacing(10);
+        auto* text = new ui::StyledLabel(QStringLiteral("Session expired. Please login again."), ui::TextStyle::bodyLarge);
+        text->setWordWrap(true);
+        layout->addWidget(text);
+        layout->addSpacing(18);
         auto* buttons = new QDialogButtonBox;
         auto* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+        ok->setProperty("kind", QStringLiteral("text"));
+        ok->setCursor(Qt::PointingHandCursor);
         connect(ok, &QPushButton::clicked, this, &QDialog::accept);
         layout->addWidget(buttons);
     }
@@ -219,36 +225,17 @@ bool SessionExpiredHandler::running() { return flowSlot().has_value(); }
 
 QWidget* makeCrashScreen()
 {
-    auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("AppCustomErrorScreen"));
-    auto* layout = new QVBoxLayout(page);
-    layout->addStretch(1);
-    auto* title = new QLabel(QStringLiteral("Something went wrong"));
-    title->setAlignment(Qt::AlignCenter);
-    QFont f = title->font();
-    f.setBold(true);
-    f.setPointSize(14);
-    title->setFont(f);
-    layout->addWidget(title);
-    auto* count = new QLabel;
-    count->setAlignment(Qt::AlignCenter);
-    layout->addWidget(count);
-    layout->addStretch(1);
-    auto secondsLeft = std::make_shared<int>(5);
-    auto update = [count, secondsLeft] { count->setText(QStringLiteral("Restarting in %1 s").arg(*secondsLeft)); };
-    update();
-    auto* timer = new QTimer(page);
-    timer->setInterval(1000);
-    QObject::connect(timer, &QTimer::timeout, page, [page, timer, secondsLeft, update] {
-        if (--*secondsLeft <= 0) {
-            timer->stop();
-            detach(restartMyApp(page), "restart");
-            return;
-        }
-        update();
-    });
-    timer->start();
-    return page;
+    return new ui::AppCustomErrorScreen([](QWidget* screen) { detach(restartMyApp(screen), "restart"); });
 }
+
+// The restart empties the picture cache, so a new identity never sees the
+// old one's pictures.
+[[maybe_unused]] const bool imageCacheTeardown = [] {
+    SessionTeardown::addStep([]() -> QCoro::Task<> {
+        ui::CustomCacheManager::instance()->emptyCache();
+        co_return;
+    });
+    return true;
+}();
 
 }  // namespace vantel

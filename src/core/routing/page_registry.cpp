@@ -63,6 +63,13 @@ QWidget* makePlaceholderPage(const QString& pageClass, const RouterState& state)
     page->setObjectName(QStringLiteral("placeholder:") + pageClass);
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(32, 32, 32, 32);
+    layout->setSpacing(6);
+    auto* logo = new QLabel;
+    logo->setPixmap(QPixmap(QStringLiteral(":/assets/images/vantel_windows.png")));
+    logo->setScaledContents(true);
+    logo->setFixedSize(48, 48);
+    layout->addWidget(logo);
+    layout->addSpacing(8);
     auto addLine = [layout](const QString& text, int pointSize = 0, bool bold = false) {
         auto* l = new QLabel(text);
         l->setTextFormat(Qt::PlainText);  // values come from locations typed by anyone
@@ -70,7 +77,7 @@ QWidget* makePlaceholderPage(const QString& pageClass, const RouterState& state)
         l->setWordWrap(true);
         QFont f = l->font();
         if (pointSize)
-            f.setPointSize(pointSize);
+            f.setPixelSize(pointSize + 4);
         f.setBold(bold);
         l->setFont(f);
         layout->addWidget(l);

@@ -327,7 +327,7 @@ void Navigator::setEntries(std::vector<Entry> entries)
                               && a.match.steps[a.step].route == b.match.steps[b.step].route
                               && a.match.steps[a.step].matchedLocation == b.match.steps[b.step].matchedLocation;
         const bool isShell = !b.match.steps.empty() && b.match.steps[b.step].route->kind != RouteDef::Kind::Plain;
-        if (!sameStep || a.failed)
+        if (!sameStep || a.failed || a.builder)
             break;
         // A page is rebuilt when it is the target and its location or extra changed.
         if (isTop && !isShell && (a.match.uri != b.match.uri || b.extra.has_value()))
@@ -389,7 +389,9 @@ void Navigator::showTop()
     if (!e->page) {
         try {
             ShellNavigation* shell = nullptr;
-            QWidget* page = m_router->buildPage(e->match, e->step, e->extra, &shell);
+            QWidget* page = e->builder ? e->builder(PageContext{m_router->m_config.scope, m_router,
+                                                                e->match.stateFor(e->match.steps.size(), e->extra)})
+                                       : m_router->buildPage(e->match, e->step, e->extra, &shell);
             e->page = page;
             if (shell)
                 e->shell = std::shared_ptr<ShellNavigation>(shell, [](ShellNavigation*) {});
@@ -684,6 +686,32 @@ QCoro::Task<std::any> Router::pushNamed(QString name, QMap<QString, QString> pat
                                         QMap<QString, QString> query, std::any extra)
 {
     co_return co_await push(namedLocation(name, pathParameters, query), std::move(extra));
+}
+
+QCoro::Task<std::any> Router::pushPage(PageBuilder builder, std::any extra)
+{
+    // The innermost shown stack that has a page.
+    Navigator* nav = m_root;
+    for (Navigator* n = m_root; n;) {
+        if (n->depth() > 0)
+            nav = n;
+        auto* top = n->top();
+        n = top && top->shell ? top->shell->navigator(top->shell->currentIndex()) : nullptr;
+    }
+    if (!nav)
+        co_return std::any{};
+    Navigator::Entry e;
+    if (auto* top = nav->top())
+        e.match = top->match;  // the route values of the page below
+    e.step = e.match.steps.empty() ? 0 : e.match.steps.size() - 1;
+    e.extra = std::move(extra);
+    e.builder = std::move(builder);
+    SharedResult<std::any> done;
+    e.completion = done;
+    nav->pushEntry(std::move(e));
+    emitLocation();
+    std::any result = co_await done.wait();
+    co_return std::move(result);
 }
 
 // The innermost shown navigator that has a page to pop.

@@ -72,6 +72,7 @@ public:
         std::shared_ptr<ShellNavigation> shell;  // set for shell entries
         std::optional<SharedResult<std::any>> completion;
         bool failed = false;
+        PageBuilder builder;  // set for a page pushed without a route of its own
     };
 
     Navigator(Router* router, QWidget* parent = nullptr);
@@ -122,6 +123,10 @@ public:
     QCoro::Task<std::any> push(QString location, std::any extra = {});
     QCoro::Task<std::any> pushNamed(QString name, QMap<QString, QString> pathParameters = {},
                                     QMap<QString, QString> query = {}, std::any extra = {});
+    // Pushes a page that has no route (built by `builder` with the values of
+    // the current location) onto the innermost shown stack; completes with
+    // the value it is popped with. The location does not change.
+    QCoro::Task<std::any> pushPage(PageBuilder builder, std::any extra = {});
     bool canPop() const;
     void pop(std::any result = {});
 
