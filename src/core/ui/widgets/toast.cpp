@@ -154,7 +154,7 @@ public:
         const KindColors k = colorsFor(kind);
         auto* l = new QVBoxLayout(this);
         const int padH = 16 + 22 + 12;  // room for the icon
-        l->setContentsMargins(padH, 12, 34, 14);
+        l->setContentsMargins(padH, 14, 34, 24);
         l->setSpacing(2);
         m_title = new StyledLabel(texts.title, TextStyle::headlineSmall, role::fixed(k.fg));
         m_title->setObjectName(QStringLiteral("toastTitle"));
@@ -167,6 +167,7 @@ public:
             l->addWidget(m_description);
         }
         setFixedWidth(400);
+        setMinimumHeight(64);
         m_born = QDateTime::currentMSecsSinceEpoch();
         m_tick.setInterval(50);
         QObject::connect(&m_tick, &QTimer::timeout, this, [this] {
@@ -191,8 +192,8 @@ protected:
         const QRectF box = QRectF(rect()).adjusted(4, 2, -4, -10);
         paintDecoration(p, box,
                         BoxDecoration{k.fill, {}, 0, radius,
-                                      {{withAlpha(scheme().shadowOr(), 0.03 * 8), 6, 16 * ScreenAdapter::r(1)}}});
-        p.drawPixmap(QPointF(box.left() + 14, box.top() + 12), hugeIcon(k.icon, k.fg, 22));
+                                      {{withAlpha(scheme().shadowOr(), 0.03 * 3), 6, 16 * ScreenAdapter::r(1)}}});
+        p.drawPixmap(QPointF(box.left() + 14, box.top() + 12), hugeIcon(k.icon, k.fg, 22));  // beside the title
         // The remaining time, as a bar along the bottom.
         const double left = 1.0 - std::clamp((QDateTime::currentMSecsSinceEpoch() - m_born) / double(kLifetimeMs), 0.0, 1.0);
         p.setPen(Qt::NoPen);
