@@ -10,8 +10,8 @@
 //
 //   auto* list = new PagedList<AllBooks>(scope(),
 //       [id](const QString& s) { return libraryBooksProvider(MasterRequired{id, s}); },
-//       {{TX("book_name"), 240, [](const AllBooks& b) { return b.bookName; }},
-//        {TX("copies"), 80, [](const AllBooks& b) { return QString::number(b.copies); }}});
+//       {{"<title key>", 240, [](const AllBooks& b) { return b.bookName; }},
+//        {"<title key>", 80, [](const AllBooks& b) { return QString::number(b.copies); }}});
 //   list->onActivated([this](const AllBooks& b) { edit(b); });
 //   ...after a save: list->invalidate();
 

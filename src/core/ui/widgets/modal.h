@@ -84,7 +84,7 @@ QCoro::Task<std::optional<bool>> showConfirmationDialog(QWidget* context, QStrin
 // stays open (values kept) when it gives false.
 struct FormFieldSpec {
     QString key;
-    QString label;        // shown as given (callers pass tx("..."))
+    QString label;        // shown as given (callers pass a translated text)
     QString hint;
     Validator check;      // empty text: valid
     QString initial;
