@@ -6,7 +6,7 @@
 //   public:
 //       explicit LibraryAllBooksPage(const PageContext& c) : Page(c)
 //       {
-//           const QString libraryId = route().requirePath(u"lId"_s);
+//           const QString libraryId = values().text(u"lId");
 //           m_books.watch(scope(), libraryBooksProvider(MasterRequired{libraryId}), this, [this] { refresh(); });
 //       }
 //   };
@@ -28,6 +28,8 @@ public:
     state::Scope& scope() const { return *m_context.scope; }
     Router& router() const { return *m_context.router; }
     const RouterState& route() const { return m_context.route; }
+    // The values the route row declares, read and checked by the router.
+    const RouteValues& values() const { return m_context.values; }
     const PageContext& context() const { return m_context; }
 
 private:

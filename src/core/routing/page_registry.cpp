@@ -1,8 +1,14 @@
 #include "core/routing/page_registry.h"
 
+#include "core/routing/route_row.h"
+#include "core/routing/router.h"
+
+#include <QButtonGroup>
+#include <QHBoxLayout>
 #include <QLabel>
-#include <QScrollArea>
+#include <QPointer>
 #include <QSet>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace vantel {
@@ -33,7 +39,7 @@ QWidget* PageRegistry::build(const QString& pageClass, const PageContext& contex
 {
     auto it = builders().find(pageClass);
     if (it == builders().end())
-        return makePlaceholderPage(pageClass, context.route);
+        return makePlaceholderPage(pageClass, context);
     return it->second(context);
 }
 
@@ -57,35 +63,111 @@ QStringList PageRegistry::registered()
     return out;
 }
 
-QWidget* makePlaceholderPage(const QString& pageClass, const RouterState& state)
+namespace {
+
+QLabel* plainLine(const QString& text, int pointSize = 0, bool bold = false)
 {
+    auto* l = new QLabel(text);
+    l->setTextFormat(Qt::PlainText);  // values come from locations typed by anyone
+    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    l->setWordWrap(true);
+    QFont f = l->font();
+    if (pointSize)
+        f.setPointSize(pointSize);
+    f.setBold(bold);
+    l->setFont(f);
+    return l;
+}
+
+// The label of a branch: the name, else the path, of its first route.
+QString branchLabel(const std::vector<RouteDef>& routes, int index)
+{
+    for (const RouteDef& r : routes) {
+        if (r.kind == RouteDef::Kind::Plain)
+            return r.name.isEmpty() ? r.path : r.name;
+        if (r.kind == RouteDef::Kind::Shell)
+            return branchLabel(r.children, index);
+        if (!r.branches.empty())
+            return branchLabel(r.branches.front(), index);
+    }
+    return QString::number(index);
+}
+
+QWidget* placeholderFrame(const QString& pageClass, const PageContext& context)
+{
+    ShellNavigation* shell = context.shell;
+    auto* frame = new QWidget;
+    frame->setObjectName(QStringLiteral("placeholder:") + pageClass);
+    auto* layout = new QVBoxLayout(frame);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto* bar = new QWidget;
+    bar->setObjectName(QStringLiteral("placeholderFrameBar"));
+    auto* barLayout = new QHBoxLayout(bar);
+    barLayout->setContentsMargins(8, 4, 8, 4);
+    barLayout->addWidget(plainLine(pageClass, 0, true));
+    const RouteDef* def = shell->shell();
+    if (def->kind == RouteDef::Kind::StatefulShell) {
+        auto* group = new QButtonGroup(bar);
+        group->setExclusive(true);
+        for (int i = 0; i < int(def->branches.size()); ++i) {
+            auto* button = new QToolButton;
+            button->setText(branchLabel(def->branches[size_t(i)], i));
+            button->setCheckable(true);
+            button->setAutoRaise(true);
+            group->addButton(button, i);
+            barLayout->addWidget(button);
+        }
+        if (auto* current = group->button(shell->currentIndex()))
+            current->setChecked(true);
+        QPointer<ShellNavigation> nav(shell);
+        QObject::connect(group, &QButtonGroup::idClicked, bar, [nav](int id) {
+            if (nav)
+                nav->goBranch(id);
+        });
+        QObject::connect(shell, &ShellNavigation::currentIndexChanged, group, [group](int id) {
+            if (auto* b = group->button(id))
+                b->setChecked(true);
+        });
+    }
+    barLayout->addStretch(1);
+    layout->addWidget(bar);
+    layout->addWidget(shell->branchContainer(), 1);
+    return frame;
+}
+
+}  // namespace
+
+QWidget* makePlaceholderPage(const QString& pageClass, const PageContext& context)
+{
+    if (context.shell)
+        return placeholderFrame(pageClass, context);
+    const RouterState& state = context.route;
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("placeholder:") + pageClass);
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(32, 32, 32, 32);
-    auto addLine = [layout](const QString& text, int pointSize = 0, bool bold = false) {
-        auto* l = new QLabel(text);
-        l->setTextFormat(Qt::PlainText);  // values come from locations typed by anyone
-        l->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        l->setWordWrap(true);
-        QFont f = l->font();
-        if (pointSize)
-            f.setPointSize(pointSize);
-        f.setBold(bold);
-        l->setFont(f);
-        layout->addWidget(l);
-    };
-    addLine(pageClass, 16, true);
-    addLine(QStringLiteral("This page is not available yet."));
-    addLine(QStringLiteral("Location: ") + state.uri);
+    layout->addWidget(plainLine(pageClass, 16, true));
+    layout->addWidget(plainLine(QStringLiteral("This page is not available yet.")));
+    layout->addWidget(plainLine(QStringLiteral("Location: ") + state.uri));
     if (!state.name.isEmpty())
-        addLine(QStringLiteral("Route: ") + state.name);
+        layout->addWidget(plainLine(QStringLiteral("Route: ") + state.name));
+    if (!context.values.all().empty()) {
+        layout->addSpacing(8);
+        layout->addWidget(plainLine(QStringLiteral("Built with:"), 0, true));
+        for (const RouteValue& v : context.values.all()) {
+            auto* line = plainLine(v.name + QStringLiteral(": ") + v.text);
+            line->setObjectName(QStringLiteral("value:") + v.name);
+            layout->addWidget(line);
+        }
+    }
+    layout->addSpacing(8);
     for (auto it = state.pathParameters.begin(); it != state.pathParameters.end(); ++it)
-        addLine(QStringLiteral("Path %1: %2").arg(it.key(), it.value()));
+        layout->addWidget(plainLine(QStringLiteral("Path %1: %2").arg(it.key(), it.value())));
     for (auto it = state.queryParameters.begin(); it != state.queryParameters.end(); ++it)
-        addLine(QStringLiteral("Query %1: %2").arg(it.key(), it.value()));
+        layout->addWidget(plainLine(QStringLiteral("Query %1: %2").arg(it.key(), it.value())));
     if (state.extra.has_value())
-        addLine(QStringLiteral("Extra object: ") + QString::fromLatin1(state.extra.type().name()));
+        layout->addWidget(plainLine(QStringLiteral("Extra object: ") + typeLabel(state.extra.type())));
     layout->addStretch(1);
     return page;
 }

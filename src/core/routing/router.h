@@ -145,14 +145,18 @@ public:
 Q_SIGNALS:
     void locationChanged(const QString& location);
 
-private:
-    friend class Navigator;
-    friend class ShellNavigation;
+public:
+    // Where a location leads after every redirect: the matched chain (its
+    // uri is the location reached) or the failure the error page shows.
     struct Resolved {
         RouteMatch match;
         QString error;
     };
-    Resolved resolve(QString location, const std::any& extra) const;
+    Resolved resolve(QString location, const std::any& extra = {}) const;
+
+private:
+    friend class Navigator;
+    friend class ShellNavigation;
     void apply(const RouteMatch& match, const std::any& extra);
     void showError(const QString& location, const QString& message);
     QWidget* buildPage(const RouteMatch& match, size_t step, const std::any& extra, ShellNavigation** shellOut);
