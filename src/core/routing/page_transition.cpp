@@ -106,6 +106,7 @@ void PageTransition::leave(QWidget* host, QWidget* page)
         return;
     // The page itself goes at once; a picture of it plays the way out.
     auto* picture = new QLabel(host);
+    picture->setObjectName(QStringLiteral("pageTransitionPicture"));
     picture->setAttribute(Qt::WA_TransparentForMouseEvents);
     picture->setPixmap(page->grab());
     picture->setGeometry(page->geometry());

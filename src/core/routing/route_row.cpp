@@ -227,6 +227,7 @@ QString typeLabel(const std::type_info& type)
     std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
     QString label = status == 0 && name ? QString::fromLatin1(name.get()) : QString::fromLatin1(type.name());
     label.remove(QStringLiteral("vantel::"));
+    label.remove(QStringLiteral("(anonymous namespace)::"));
     return label;
 }
 

@@ -448,6 +448,14 @@ QString Router::encodeQuery(const QMap<QString, QString>& query)
     return parts.join(u'&');
 }
 
+QString Router::locationWithIds(const QString& path, const QStringList& ids)
+{
+    QString out = path.endsWith(u'/') ? path.chopped(1) : path;
+    for (const QString& id : ids)
+        out += u'/' + encodeSegment(id);
+    return out;
+}
+
 QStringList Router::routeNames() const
 {
     QStringList out;

@@ -141,6 +141,10 @@ public:
     // Percent-encoding of one path segment and of a query.
     static QString encodeSegment(const QString& s);
     static QString encodeQuery(const QMap<QString, QString>& query);
+    // A location made of a route path and ids, each id one encoded segment
+    // ("/finance" and "a/b" give "/finance/a%2Fb"): an id never adds or
+    // removes segments.
+    static QString locationWithIds(const QString& path, const QStringList& ids);
 
 Q_SIGNALS:
     void locationChanged(const QString& location);
