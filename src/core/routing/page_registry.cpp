@@ -7,6 +7,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSet>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -79,12 +81,15 @@ QLabel* plainLine(const QString& text, int pointSize = 0, bool bold = false)
     return l;
 }
 
-// The label of a branch: the name, else the path, of its first route.
+// The label of a branch: its frame's class when it holds a shell, else the
+// name, or the path, of its first route.
 QString branchLabel(const std::vector<RouteDef>& routes, int index)
 {
     for (const RouteDef& r : routes) {
         if (r.kind == RouteDef::Kind::Plain)
             return r.name.isEmpty() ? r.path : r.name;
+        if (!r.pageClass.isEmpty())
+            return r.pageClass;
         if (r.kind == RouteDef::Kind::Shell)
             return branchLabel(r.children, index);
         if (!r.branches.empty())
@@ -102,7 +107,6 @@ QWidget* placeholderFrame(const QString& pageClass, const PageContext& context)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     auto* bar = new QWidget;
-    bar->setObjectName(QStringLiteral("placeholderFrameBar"));
     auto* barLayout = new QHBoxLayout(bar);
     barLayout->setContentsMargins(8, 4, 8, 4);
     barLayout->addWidget(plainLine(pageClass, 0, true));
@@ -131,7 +135,16 @@ QWidget* placeholderFrame(const QString& pageClass, const PageContext& context)
         });
     }
     barLayout->addStretch(1);
-    layout->addWidget(bar);
+    // A hub has many branches: the bar scrolls rather than widening the window.
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("placeholderFrameBar"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    scroll->setWidget(bar);
+    scroll->setFixedHeight(bar->sizeHint().height() + scroll->horizontalScrollBar()->sizeHint().height());
+    layout->addWidget(scroll);
     layout->addWidget(shell->branchContainer(), 1);
     return frame;
 }

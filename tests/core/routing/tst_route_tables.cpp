@@ -799,7 +799,7 @@ private Q_SLOTS:
         QCOMPARE(r->currentLocation(), QStringLiteral("/social-notification"));
         auto* bar = board->findChild<QWidget*>(QStringLiteral("placeholderFrameBar"), Qt::FindDirectChildrenOnly);
         QVERIFY(bar);
-        const auto buttons = bar->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly);
+        const auto buttons = bar->findChildren<QToolButton*>();
         QCOMPARE(buttons.size(), 11);
         buttons[2]->click();  // back to the member modules
         QCOMPARE(r->currentLocation(), QStringLiteral("/finance/F1/user-fi-deposit"));
