@@ -12,6 +12,10 @@
 //   };
 //
 //   VANTEL_REGISTER(library_pages) { registerPage<LibraryAllBooksPage>("LibraryAllBooksPage"); }
+//
+// A shell's frame (a board, the member page) registers the same way; it
+// finds the shell's navigation in context().shell and places its
+// branchContainer() in its layout.
 
 #include "core/routing/page_registry.h"
 #include "core/routing/route.h"
