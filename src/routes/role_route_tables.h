@@ -1,59 +1,15 @@
 #pragma once
 
-#include "core/app/app_router.h"
+// The role modules: two present in every tree (sign-in, public forms), then
+// exactly one for the stored role. Each builds its route list anew on every
+// read. The route tables live in the files named after their module; the
+// page classes they name that no module has built yet are listed in
+// src/routes/pending/<module>.txt.
 
-namespace vantel {
-
-// The values the form pages receive as extra objects.
-struct ApplicationFormPreviewArgs {
-    std::any payload;
-};
-struct BedPreferenceArgs {
-    std::any payload;
-};
-
-// Present in every tree, in this order.
-class AuthModuleRoutes : public AppModuleRoute {
-public:
-    std::vector<RouteDef> routes() const override;
-    QString name() const override;
-};
-class FormModuleRoutes : public AppModuleRoute {
-public:
-    std::vector<RouteDef> routes() const override;
-    QString name() const override;
-};
-
-// One per signed-in role; the role's tree loads exactly one.
-class DashboardModuleRoutes : public AppModuleRoute {
-public:
-    std::vector<RouteDef> routes() const override;
-    QString name() const override;
-};
-class JunctionModuleRoutes : public AppModuleRoute {
-public:
-    std::vector<RouteDef> routes() const override;
-    QString name() const override;
-};
-class SocietyModuleRoutes : public AppModuleRoute {
-public:
-    std::vector<RouteDef> routes() const override;
-    QString name() const override;
-};
-class AdminModuleRoutes : public AppModuleRoute {
-public:
-    std::vector<RouteDef> routes() const override;
-    QString name() const override;
-};
-class EventsModuleRoutes : public AppModuleRoute {
-public:
-    std::vector<RouteDef> routes() const override;
-    QString name() const override;
-};
-class EventUserModuleRoutes : public AppModuleRoute {
-public:
-    std::vector<RouteDef> routes() const override;
-    QString name() const override;
-};
-
-}  // namespace vantel
+#include "routes/admin_routes.h"
+#include "routes/event_board_routes.h"
+#include "routes/form_routes.h"
+#include "routes/home_routes.h"
+#include "routes/junction_routes.h"
+#include "routes/sign_in_routes.h"
+#include "routes/society_routes.h"

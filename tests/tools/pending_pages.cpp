@@ -7,6 +7,7 @@
 #include "core/routing/page_registry.h"
 
 #include <QApplication>
+#include <QSet>
 
 #include <cstdio>
 
@@ -18,17 +19,21 @@ int main(int argc, char** argv)
     const auto check = test::checkPages(test::allProgramRoutes(), PageRegistry::registered(),
                                         test::readPendingLists(QStringLiteral(VANTEL_SOURCE_DIR "/src/routes/pending")));
     int total = 0;
+    QSet<QString> distinct;
     for (const auto& [module, classes] : check.placeholders) {
         if (classes.isEmpty())
             continue;
         std::printf("%s (%lld)\n", qPrintable(module.isEmpty() ? QStringLiteral("(no module)") : module),
                     static_cast<long long>(classes.size()));
-        for (const QString& c : classes)
+        for (const QString& c : classes) {
             std::printf("  %s\n", qPrintable(c));
+            distinct.insert(c);
+        }
         total += int(classes.size());
     }
-    std::printf("%d page classes on placeholders; %lld registered\n", total,
-                static_cast<long long>(PageRegistry::registered().size()));
+    // A class named by several modules is listed under each of them.
+    std::printf("%lld page classes on placeholders (%d entries by module); %lld registered\n",
+                static_cast<long long>(distinct.size()), total, static_cast<long long>(PageRegistry::registered().size()));
     if (!check.ok()) {
         std::fprintf(stderr, "%s\n", qPrintable(check.report()));
         return QCoreApplication::arguments().contains(QStringLiteral("--check")) ? 1 : 0;

@@ -6,12 +6,16 @@
 //   public:
 //       explicit LibraryAllBooksPage(const PageContext& c) : Page(c)
 //       {
-//           const QString libraryId = route().requirePath(u"lId"_s);
+//           const QString libraryId = values().text(u"lId");
 //           m_books.watch(scope(), libraryBooksProvider(MasterRequired{libraryId}), this, [this] { refresh(); });
 //       }
 //   };
 //
 //   VANTEL_REGISTER(library_pages) { registerPage<LibraryAllBooksPage>("LibraryAllBooksPage"); }
+//
+// A shell's frame (a board, the member page) registers the same way; it
+// finds the shell's navigation in context().shell and places its
+// branchContainer() in its layout.
 
 #include "core/routing/page_registry.h"
 #include "core/routing/route.h"
@@ -28,6 +32,8 @@ public:
     state::Scope& scope() const { return *m_context.scope; }
     Router& router() const { return *m_context.router; }
     const RouterState& route() const { return m_context.route; }
+    // The values the route row declares, read and checked by the router.
+    const RouteValues& values() const { return m_context.values; }
     const PageContext& context() const { return m_context; }
 
 private:

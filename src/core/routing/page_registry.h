@@ -21,7 +21,9 @@ public:
     static QStringList registered();
 };
 
-// Shown for page classes that are not built yet.
-QWidget* makePlaceholderPage(const QString& pageClass, const RouterState& state);
+// Shown for page classes that are not built yet: the class, the location and
+// every value the page would receive. For a shell's frame it also holds the
+// shell's branch container and, for a stateful shell, one button per branch.
+QWidget* makePlaceholderPage(const QString& pageClass, const PageContext& context);
 
 }  // namespace vantel

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/routing/route_values.h"
+
 #include <QMap>
 #include <QString>
 #include <QWidget>
@@ -38,10 +40,6 @@ struct RouterState {
     const T& requireExtra() const;
 };
 
-struct RouteBuildError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
 template <typename T>
 const T& RouterState::requireExtra() const
 {
@@ -51,16 +49,18 @@ const T& RouterState::requireExtra() const
 }
 
 // What a page is built with: the provider scope and the router of its tree,
-// and its route's values. Pages take what they need from here; nothing else
-// tells them.
+// its route's state and the values its route row declares. Pages take what
+// they need from here; nothing else tells them. A shell's frame also gets the
+// shell's navigation (branch container and branch switching).
 struct PageContext {
     state::Scope* scope = nullptr;
     Router* router = nullptr;
     RouterState route;
+    RouteValues values;
+    ShellNavigation* shell = nullptr;
 };
 
 using PageBuilder = std::function<QWidget*(const PageContext&)>;
-using Redirect = std::function<std::optional<QString>(const RouterState&)>;
 using ShellBuilder = std::function<QWidget*(const PageContext&, ShellNavigation*)>;
 
 // One entry of a route table: a plain route, a shell route (one navigator for
@@ -70,7 +70,8 @@ struct RouteDef {
     Kind kind = Kind::Plain;
     QString path;
     QString name;
-    QString pageClass;    // looked up in the page registry when no builder is given
+    QString pageClass;    // looked up in the page registry when no builder is given; for a
+                          // shell, the frame's class (built with the shell's navigation)
     PageBuilder builder;  // optional direct builder
     Redirect redirect;
     std::vector<RouteDef> children;
@@ -78,6 +79,11 @@ struct RouteDef {
     std::vector<std::vector<RouteDef>> branches;  // stateful shells
     bool noTransition = false;
     QString module;  // the module whose table holds the route (see RouteTables)
+    std::vector<RouteArg> args;  // the values the page is built with (route rows)
+    // Shells: made anew with every table, so two reads of a table never share
+    // a navigator.
+    int navigatorKey = 0;
+    std::vector<int> branchKeys;
 };
 
 // Small builders so that route tables read like tables.

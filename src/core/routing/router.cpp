@@ -3,13 +3,14 @@
 #include "core/log/log.h"
 
 #include "core/routing/page_registry.h"
+#include "core/routing/page_transition.h"
 
 #include <QDebug>
-#include <QGraphicsOpacityEffect>
 #include <QLabel>
-#include <QPropertyAnimation>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace vantel {
 
@@ -118,21 +119,6 @@ QString firstLocation(const std::vector<RouteDef>& routes, const QString& prefix
             return firstLocation(r.branches.front(), prefix);
     }
     return prefix;
-}
-
-void fadeIn(QWidget* page)
-{
-    if (qEnvironmentVariableIsSet("VANTEL_TEST_MODE"))
-        return;
-    auto* effect = new QGraphicsOpacityEffect(page);
-    page->setGraphicsEffect(effect);
-    auto* anim = new QPropertyAnimation(effect, "opacity", page);
-    anim->setDuration(400);
-    anim->setStartValue(0.0);
-    anim->setEndValue(1.0);
-    anim->setEasingCurve(QEasingCurve::InOutCubic);
-    QObject::connect(anim, &QPropertyAnimation::finished, page, [page] { page->setGraphicsEffect(nullptr); });
-    anim->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
 }  // namespace
@@ -367,6 +353,9 @@ bool Navigator::pop(std::any result)
     auto e = std::move(m_entries.back());
     m_entries.pop_back();
     if (e.page) {
+        const RouteDef* r = e.match.steps.empty() ? nullptr : e.match.steps[e.step].route;
+        if (r && !r->noTransition)
+            PageTransition::leave(this, e.page);
         removeWidget(e.page);
         e.page->deleteLater();
     }
@@ -389,15 +378,23 @@ void Navigator::showTop()
     if (!e->page) {
         try {
             ShellNavigation* shell = nullptr;
-            QWidget* page = e->builder ? e->builder(PageContext{m_router->m_config.scope, m_router,
-                                                                e->match.stateFor(e->match.steps.size(), e->extra)})
-                                       : m_router->buildPage(e->match, e->step, e->extra, &shell);
+            QWidget* page = nullptr;
+            if (e->builder) {
+                PageContext context;
+                context.scope = m_router->m_config.scope;
+                context.router = m_router;
+                context.route = e->match.stateFor(e->match.steps.size(), e->extra);
+                page = e->builder(context);
+            } else {
+                page = m_router->buildPage(e->match, e->step, e->extra, &shell);
+            }
             e->page = page;
             if (shell)
                 e->shell = std::shared_ptr<ShellNavigation>(shell, [](ShellNavigation*) {});
             addWidget(page);
-            if (!m_router->m_applying || depth() > 1)
-                fadeIn(page);
+            const RouteDef* r = e->match.steps.empty() ? nullptr : e->match.steps[e->step].route;
+            if (r && !r->noTransition && (!m_router->m_applying || depth() > 1))
+                PageTransition::enter(page);
         } catch (const std::exception& ex) {
             qCWarning(lcRouting).noquote() << "page failed to build at" << e->match.path << ":" << ex.what();
             e->failed = true;
@@ -458,6 +455,14 @@ QString Router::encodeQuery(const QMap<QString, QString>& query)
         parts << QString::fromLatin1(QUrl::toPercentEncoding(it.key())) + u'='
                      + QString::fromLatin1(QUrl::toPercentEncoding(it.value()));
     return parts.join(u'&');
+}
+
+QString Router::locationWithIds(const QString& path, const QStringList& ids)
+{
+    QString out = path.endsWith(u'/') ? path.chopped(1) : path;
+    for (const QString& id : ids)
+        out += u'/' + encodeSegment(id);
+    return out;
 }
 
 QStringList Router::routeNames() const
@@ -554,25 +559,33 @@ QWidget* Router::buildPage(const RouteMatch& match, size_t step, const std::any&
 {
     const MatchStep& ms = match.steps[step];
     const RouteDef* r = ms.route;
-    const PageContext context{m_config.scope, this, match.stateFor(step, extra)};
+    PageContext context{m_config.scope, this, match.stateFor(step, extra), {}, nullptr};
+    // The route layer checks the declared values: a page never sees a
+    // missing required value or an extra object of the wrong type.
+    context.values = readRouteValues(r->args, context.route);
     if (r->kind == RouteDef::Kind::Plain) {
         if (r->builder)
             return r->builder(context);
         return PageRegistry::build(r->pageClass, context);
     }
-    auto* container = new QWidget;
-    auto* layout = new QVBoxLayout(container);
+    auto container = std::make_unique<QWidget>();
+    auto* layout = new QVBoxLayout(container.get());
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* shell = new ShellNavigation(this, r, container);
-    *shellOut = shell;
-    QWidget* frame = r->shellBuilder ? r->shellBuilder(context, shell) : nullptr;
-    if (!frame) {
+    auto* shell = new ShellNavigation(this, r, container.get());
+    context.shell = shell;
+    QWidget* frame = nullptr;
+    if (r->shellBuilder)
+        frame = r->shellBuilder(context, shell);
+    else if (!r->pageClass.isEmpty())
+        frame = PageRegistry::build(r->pageClass, context);
+    if (!frame || frame == shell->branchContainer()) {
         layout->addWidget(shell->branchContainer());
-        return container;
+    } else {
+        // The frame places the branch container itself; `container` owns the shell.
+        layout->addWidget(frame);
     }
-    // The frame places the branch container itself; `container` owns the shell.
-    layout->addWidget(frame);
-    return container;
+    *shellOut = shell;
+    return container.release();
 }
 
 void Router::apply(const RouteMatch& m, const std::any& extra)

@@ -146,18 +146,26 @@ public:
     // Percent-encoding of one path segment and of a query.
     static QString encodeSegment(const QString& s);
     static QString encodeQuery(const QMap<QString, QString>& query);
+    // A location made of a route path and ids, each id one encoded segment
+    // ("/finance" and "a/b" give "/finance/a%2Fb"): an id never adds or
+    // removes segments.
+    static QString locationWithIds(const QString& path, const QStringList& ids);
 
 Q_SIGNALS:
     void locationChanged(const QString& location);
 
-private:
-    friend class Navigator;
-    friend class ShellNavigation;
+public:
+    // Where a location leads after every redirect: the matched chain (its
+    // uri is the location reached) or the failure the error page shows.
     struct Resolved {
         RouteMatch match;
         QString error;
     };
-    Resolved resolve(QString location, const std::any& extra) const;
+    Resolved resolve(QString location, const std::any& extra = {}) const;
+
+private:
+    friend class Navigator;
+    friend class ShellNavigation;
     void apply(const RouteMatch& match, const std::any& extra);
     void showError(const QString& location, const QString& message);
     QWidget* buildPage(const RouteMatch& match, size_t step, const std::any& extra, ShellNavigation** shellOut);

@@ -3,6 +3,8 @@
 #include "core/app/app_router.h"
 #include "core/routing/page_registry.h"
 #include "routes/role_route_tables.h"
+#include "support/profile/test_profile.h"
+#include "support/routes/page_check.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -12,8 +14,10 @@ using namespace vantel;
 
 namespace {
 
+// Role modules read the stored role id when they build their tables.
 std::unique_ptr<Router> routerFor(AuthRole role, AppAuthNotifier& notifier)
 {
+    test::storeRoleId(role);
     notifier.setRole(role);
     QCoro::waitFor(RoleModules::load(role));
     return buildAppRouter(&notifier, RoleModules::modulesFor(role));
@@ -30,7 +34,11 @@ QWidget* labelPage(const QString& text)
 
 class TestRouter : public QObject {
     Q_OBJECT
+    std::unique_ptr<test::TestProfile> m_profile;
 private Q_SLOTS:
+    void initTestCase() { m_profile = std::make_unique<test::TestProfile>(); }
+    void cleanupTestCase() { m_profile.reset(); }
+
     void guard_data()
     {
         QTest::addColumn<int>("role");
@@ -114,8 +122,9 @@ private Q_SLOTS:
         AppAuthNotifier notifier;
         auto router = routerFor(AuthRole::user, notifier);
         const QStringList pending = PageRegistry::placeholders(router->routes());
-        qInfo().noquote() << "pages still on placeholders:" << pending.join(QStringLiteral(", "));
-        QVERIFY(pending.contains(QStringLiteral("DashboardHomePage")) || PageRegistry::has(QStringLiteral("DashboardHomePage")));
+        // Pages and shell frames alike.
+        for (const char* c : {"DashboardPannelPage", "BoardPage", "MemberPage"})
+            QVERIFY(pending.contains(QLatin1String(c)) || PageRegistry::has(QLatin1String(c)));
     }
 
     // Lower pages of a matched chain are built only when uncovered, so a child

@@ -3,6 +3,8 @@
 #include "core/app/app_router.h"
 #include "core/app/role_modules.h"
 #include "core/routing/page_registry.h"
+#include "core/storage/local_storage_service.h"
+#include "support/profile/test_profile.h"
 
 #include <QCoroTask>
 #include <QDir>
@@ -75,12 +77,30 @@ PageCheck checkPages(const std::vector<RouteDef>& routes, const QStringList& reg
     return out;
 }
 
+void storeRoleId(AuthRole role, const QString& id)
+{
+    switch (role) {
+    case AuthRole::unauthenticated: LocalStorageService::userIdSet({}); break;
+    case AuthRole::user: LocalStorageService::userIdSet(id); break;
+    case AuthRole::institute: LocalStorageService::insIdSet(id); break;
+    case AuthRole::society: LocalStorageService::societyIdSet(id); break;
+    case AuthRole::admin: LocalStorageService::adminIdSet(id); break;
+    case AuthRole::eventOrganiser: LocalStorageService::eventIdSet(id); break;
+    case AuthRole::eventAttendee: LocalStorageService::eventUserIdSet(id); break;
+    }
+}
+
 std::vector<RouteDef> allProgramRoutes()
 {
+    // Role modules read the stored role id when they build their tables.
+    std::unique_ptr<TestProfile> profile;
+    if (!LocalStorageService::isReady())
+        profile = std::make_unique<TestProfile>();
     std::vector<RouteDef> all;
     for (AuthRole role : {AuthRole::unauthenticated, AuthRole::user, AuthRole::institute, AuthRole::society,
                           AuthRole::admin, AuthRole::eventOrganiser, AuthRole::eventAttendee}) {
         QCoro::waitFor(RoleModules::load(role));
+        storeRoleId(role);
         AppAuthNotifier notifier;
         notifier.setRole(role);
         auto router = buildAppRouter(&notifier, RoleModules::modulesFor(role));

@@ -6,6 +6,7 @@
 // The same walk gives the page classes still on placeholders, by module.
 
 #include "core/routing/route.h"
+#include "core/session/auth_role.h"
 
 #include <QStringList>
 
@@ -26,8 +27,12 @@ struct PageCheck {
 PageCheck checkPages(const std::vector<RouteDef>& routes, const QStringList& registered,
                      const std::map<QString, QStringList>& pending);
 
-// Every route of every role's tree (each role's router as the program builds it).
+// Every route of every role's tree (each role's router as the program builds
+// it, with that role's id stored, so that every branch is present).
 std::vector<RouteDef> allProgramRoutes();
+// Stores an id for `role` (clearing the other roles' ids), as signing in does;
+// the preferences must be open.
+void storeRoleId(AuthRole role, const QString& id = QStringLiteral("stored-id"));
 // The pending lists of a folder: file base name -> classes.
 std::map<QString, QStringList> readPendingLists(const QString& dir);
 
