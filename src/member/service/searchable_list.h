@@ -8,7 +8,8 @@
 // the unfiltered list).
 //
 // What a row is searched by is prepared once per row when the list arrives,
-// so a keystroke only scans prepared texts.
+// and the published rows share the full list (a result is the positions of
+// its rows), so a keystroke scans prepared texts and copies no record.
 //
 // UI thread only. Disposing the provider disposes the holder; a fetch that
 // completes after that is dropped.
@@ -22,6 +23,10 @@
 
 #include <QCoroTask>
 
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -29,10 +34,70 @@
 
 namespace vantel {
 
+// Rows of a list, all of them or some, in the list's order. Copies share the
+// list; rows are read-only.
 template <class T>
-class SearchableList : public state::StateNotifier<state::AsyncValue<std::vector<T>>> {
+class ListRows {
 public:
-    using State = state::AsyncValue<std::vector<T>>;
+    class const_iterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = T;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const T*;
+        using reference = const T&;
+
+        const_iterator() = default;
+        const_iterator(const ListRows* rows, size_t at) : m_rows(rows), m_at(at) {}
+        const T& operator*() const { return (*m_rows)[m_at]; }
+        const T* operator->() const { return &(*m_rows)[m_at]; }
+        const_iterator& operator++()
+        {
+            ++m_at;
+            return *this;
+        }
+        const_iterator operator++(int)
+        {
+            const_iterator was = *this;
+            ++m_at;
+            return was;
+        }
+        friend bool operator==(const const_iterator& a, const const_iterator& b) { return a.m_at == b.m_at; }
+
+    private:
+        const ListRows* m_rows = nullptr;
+        size_t m_at = 0;
+    };
+
+    ListRows() = default;
+    // All rows of `all`, or those at `picked` (positions in order).
+    explicit ListRows(std::shared_ptr<const std::vector<T>> all,
+                      std::shared_ptr<const std::vector<std::uint32_t>> picked = nullptr)
+        : m_all(std::move(all)), m_picked(std::move(picked))
+    {
+    }
+
+    size_t size() const { return m_picked ? m_picked->size() : m_all ? m_all->size() : 0; }
+    bool empty() const { return size() == 0; }
+    const T& operator[](size_t i) const { return m_picked ? (*m_all)[(*m_picked)[i]] : (*m_all)[i]; }
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {this, size()}; }
+    std::vector<T> toVector() const { return std::vector<T>(begin(), end()); }
+
+    friend bool operator==(const ListRows& a, const ListRows& b)
+    {
+        return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin());
+    }
+
+private:
+    std::shared_ptr<const std::vector<T>> m_all;
+    std::shared_ptr<const std::vector<std::uint32_t>> m_picked;  // none: all rows
+};
+
+template <class T>
+class SearchableList : public state::StateNotifier<state::AsyncValue<ListRows<T>>> {
+public:
+    using State = state::AsyncValue<ListRows<T>>;
     using Fetch = std::function<QCoro::Task<std::vector<T>>()>;
 
     // How rows are searched: `text` gives what a search looks in (prepared
@@ -53,13 +118,17 @@ public:
     void search(const QString& search)
     {
         m_search = search;
-        if (m_loaded)
+        if (m_full)
             this->setState(State::withData(filtered()));
     }
 
     // The list as fetched; empty until it has arrived.
-    const std::vector<T>& fullList() const { return m_full; }
-    bool hasFullList() const { return m_loaded; }
+    const std::vector<T>& fullList() const
+    {
+        static const std::vector<T> none;
+        return m_full ? *m_full : none;
+    }
+    bool hasFullList() const { return m_full != nullptr; }
     // The last search, kept across the fetch.
     const std::optional<QString>& lastSearch() const { return m_search; }
 
@@ -87,22 +156,21 @@ private:
         m_texts.reserve(rows.size());
         for (const T& row : rows)
             m_texts.push_back(m_rule.text(row));
-        m_full = std::move(rows);
-        m_loaded = true;
-        this->setState(State::withData(m_search ? filtered() : m_full));
+        m_full = std::make_shared<const std::vector<T>>(std::move(rows));
+        this->setState(State::withData(filtered()));
     }
 
-    std::vector<T> filtered() const
+    ListRows<T> filtered() const
     {
         const QStringList pieces = m_rule.pieces(m_search.value_or(QString()));
         if (pieces.isEmpty())
-            return m_full;
+            return ListRows<T>(m_full);
         std::vector<QStringMatcher> matchers;
         matchers.reserve(size_t(pieces.size()));
         for (const QString& piece : pieces)
             matchers.emplace_back(piece, Qt::CaseSensitive);
-        std::vector<T> out;
-        for (size_t i = 0; i < m_full.size(); ++i) {
+        auto picked = std::make_shared<std::vector<std::uint32_t>>();
+        for (size_t i = 0; i < m_texts.size(); ++i) {
             const QString& text = m_texts[i];
             bool all = true;
             for (const QStringMatcher& m : matchers)
@@ -111,16 +179,17 @@ private:
                     break;
                 }
             if (all)
-                out.push_back(m_full[i]);
+                picked->push_back(std::uint32_t(i));
         }
-        return out;
+        if (picked->size() == m_texts.size())
+            return ListRows<T>(m_full);
+        return ListRows<T>(m_full, std::move(picked));
     }
 
     Fetch m_fetch;
     Rule m_rule;
-    std::vector<T> m_full;
+    std::shared_ptr<const std::vector<T>> m_full;
     std::vector<QString> m_texts;
-    bool m_loaded = false;
     std::optional<QString> m_search;
 };
 

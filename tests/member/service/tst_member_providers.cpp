@@ -24,11 +24,11 @@ bool settled(const std::shared_ptr<Holder>& holder, int timeoutMs = 5000)
     return QTest::qWaitFor([&] { return !holder->state().isLoading(); }, timeoutMs);
 }
 
-template <class T>
-QStringList idsOf(const std::vector<T>& rows)
+template <class Rows>
+QStringList idsOf(const Rows& rows)
 {
     QStringList ids;
-    for (const T& row : rows)
+    for (const auto& row : rows)
         ids << json::stringOf(toJson(row), "_id");
     return ids;
 }
