@@ -108,6 +108,10 @@ private Q_SLOTS:
         LocalStorageService::userIdSet(u"u1"_s);  // clears both
         QCOMPARE(*valueOf().data, u"i9"_s);
         QCOMPARE(f.service.count("GET", u"api/v2/extra/u1/active/member/role"_s), 1);
+        // A role whose institute arrives as a bare id still gives it.
+        f.service.on("GET", u"api/v2/extra/u1/active/member/role"_s,
+                     Reply::json(200, answer(R"({"active":true,"role":{"institute":"i5"}})")));
+        QCOMPARE(*valueOf().data, u"i5"_s);
 
         f.service.on("GET", u"api/v2/extra/u1/active/member/role"_s,
                      Reply::json(200, answer(R"({"active":true,"role":{"activeRole":"st"}})")));
