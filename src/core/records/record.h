@@ -69,6 +69,12 @@ concept Record = requires {
     T::vantelRecordName;
 };
 
+// A record that is only ever sent declares VANTEL_WRITE_ONLY after its
+// entries: it keeps its writer, equality and text form, and reading one does
+// not compile.
+template <class T>
+concept ReadableRecord = Record<T> && !requires { T::vantelWriteOnly; };
+
 namespace records::detail {
 
 template <class M>
@@ -301,6 +307,7 @@ void appendRecordText(QString& out, const T& r)
 template <Record T>
 struct JsonCodec<T> {
     static void read(const boost::json::value& v, T& out)
+        requires ReadableRecord<T>
     {
         const boost::json::object* o = v.if_object();
         if (!o)
@@ -315,7 +322,7 @@ struct JsonCodec<T> {
 };
 
 // Reads one record from a JSON object; throws RecordError.
-template <Record T>
+template <ReadableRecord T>
 T fromJson(const boost::json::value& v)
 {
     const boost::json::object* o = v.if_object();
@@ -335,7 +342,7 @@ boost::json::value toJson(const T& value)
 }
 
 // Reads a JSON array of objects; one bad element fails the whole list.
-template <Record T>
+template <ReadableRecord T>
 std::vector<T> fromJsonList(const boost::json::value& array)
 {
     std::vector<T> out;
@@ -349,7 +356,7 @@ std::vector<T> fromJsonList(const boost::json::value& array)
 
 // Reads the list under `key` of a list answer, e.g. listOf<AllBooks>(answer,
 // "books"); a missing or non-list member fails like a bad element.
-template <Record T>
+template <ReadableRecord T>
 std::vector<T> listOf(const boost::json::value& answer, std::string_view key)
 {
     std::vector<T> out;
@@ -405,3 +412,5 @@ std::vector<T> listOf(const boost::json::value& answer, std::string_view key)
         return out;                                                             \
     }                                                                           \
     [[maybe_unused]] friend bool operator==(const Name&, const Name&) = default
+
+#define VANTEL_WRITE_ONLY static constexpr bool vantelWriteOnly = true

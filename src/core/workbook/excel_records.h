@@ -14,6 +14,8 @@ struct ExcelFileData {
     QString excelKey;  // the title of the cell's column
     QString dbKey;     // the service's field key chosen for the column; empty until mapped
 
+    friend bool operator==(const ExcelFileData&, const ExcelFileData&) = default;
+
     // {"value", "fomat_key", "excel_key", "db_key"}, all four always written.
     boost::json::value toJson() const;
 };
@@ -21,6 +23,8 @@ struct ExcelFileData {
 struct ExcelRowEntry {
     QString key;  // "key0", "key1", ...
     ExcelFileData cell;
+
+    friend bool operator==(const ExcelRowEntry&, const ExcelRowEntry&) = default;
 };
 
 // A row: column keys to cells, in column order. A list rather than a map so
@@ -34,6 +38,8 @@ struct UploadCommenExcel {
     QList<ExcelRow> excelFile;
     qint64 excelCount = 0;
     QString excelSheetName;
+
+    friend bool operator==(const UploadCommenExcel&, const UploadCommenExcel&) = default;
 
     // {"excel_file", "excel_count", "excel_sheet_name"}.
     boost::json::value toJson() const;
