@@ -15,7 +15,8 @@ const QStringList kLayers{
     QStringLiteral("hooks"),   QStringLiteral("files"),   QStringLiteral("records"),    QStringLiteral("env"),
     QStringLiteral("state"),   QStringLiteral("session"), QStringLiteral("storage"),    QStringLiteral("l10n"),
     QStringLiteral("layout"),  QStringLiteral("net"),     QStringLiteral("workbook"),   QStringLiteral("pagination"),
-    QStringLiteral("routing"), QStringLiteral("ui"),      QStringLiteral("app"),
+    QStringLiteral("routing"), QStringLiteral("ui"),      QStringLiteral("theme"),
+    QStringLiteral("app"),
 };
 
 }  // namespace
