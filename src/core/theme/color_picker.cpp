@@ -414,6 +414,8 @@ ColorPickerPanel::ColorPickerPanel(QColor start, QWidget* parent)
     setPage(first);
 }
 
+ColorPickerPanel::~ColorPickerPanel() = default;
+
 const std::vector<std::pair<ColorSwatch, QString>>* ColorPickerPanel::swatchesOf(Page p) const
 {
     switch (p) {

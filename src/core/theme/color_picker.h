@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace vantel::theme {
@@ -42,6 +43,7 @@ class ColorPickerPanel : public QWidget {
 public:
     enum class Page { primary, accent, custom, wheel };
     explicit ColorPickerPanel(QColor start, QWidget* parent = nullptr);
+    ~ColorPickerPanel() override;
     QColor color() const { return m_color; }
     Page page() const { return m_page; }
     void setPage(Page p);
@@ -62,7 +64,7 @@ private:
     Page m_page = Page::wheel;
     int m_swatch = -1;  // index into the page's swatches, -1 when none holds the colour
     struct Parts;
-    Parts* d;
+    std::unique_ptr<Parts> d;
 };
 
 // Opens the chooser, starting at the theme's primary colour. `onChanged`

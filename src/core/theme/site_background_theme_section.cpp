@@ -227,8 +227,11 @@ public:
     }
     void setCards(std::vector<QWidget*> cards)
     {
-        for (auto* c : m_cards)
+        // Later: a card's own button may be the one that asked for this.
+        for (auto* c : m_cards) {
+            c->hide();
             c->deleteLater();
+        }
         m_cards = std::move(cards);
         for (auto* c : m_cards) {
             c->setParent(this);
