@@ -137,11 +137,9 @@ class PictureFrame : public QWidget {
 public:
     PictureFrame(const QString& key, std::function<void()> onTap) : m_onTap(std::move(onTap))
     {
-        auto* l = new QVBoxLayout(this);
-        l->setContentsMargins(0, 0, 0, 0);
         m_image = ui::MyImage::normalImage(key);
+        m_image->setParent(this);
         m_image->setAttribute(Qt::WA_TransparentForMouseEvents);
-        l->addWidget(m_image);
         setCursor(Qt::PointingHandCursor);
         QSizePolicy sp(QSizePolicy::Preferred, QSizePolicy::Preferred);
         sp.setHeightForWidth(true);
@@ -152,6 +150,14 @@ public:
     QSize sizeHint() const override { return {272, 153}; }
 
 protected:
+    void resizeEvent(QResizeEvent*) override
+    {
+        m_image->setGeometry(rect());
+        // Nested layouts do not always ask for the height of a width: hold it.
+        const int want = heightForWidth(width());
+        if (minimumHeight() != want)
+            setMinimumHeight(want);
+    }
     void mouseReleaseEvent(QMouseEvent* e) override
     {
         if (e->button() == Qt::LeftButton && m_onTap)
