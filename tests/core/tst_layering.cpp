@@ -16,6 +16,7 @@ const QStringList kLayers{
     QStringLiteral("env"),     QStringLiteral("state"),   QStringLiteral("session"),    QStringLiteral("storage"),
     QStringLiteral("l10n"),    QStringLiteral("layout"),  QStringLiteral("net"),        QStringLiteral("workbook"),
     QStringLiteral("pagination"), QStringLiteral("routing"), QStringLiteral("ui"),      QStringLiteral("payment"),
+    QStringLiteral("theme"),
     QStringLiteral("app"),
 };
 

@@ -8,6 +8,7 @@
 #include "core/net/error_text.h"
 #include "core/storage/local_storage_service.h"
 #include "core/storage/record_database.h"
+#include "core/theme/theme_controller.h"
 #include "core/ui/theme/text_styles.h"
 #include "core/ui/widgets/dot_loader.h"
 
@@ -183,6 +184,8 @@ MyApp::MyApp(Router* router, state::Scope* scope, QWidget* parent) : QWidget(par
     setRootContext(routed);
     m_scope->watch(designSizeProvider, this, [this] { rescale(); });
     rescale();
+    // The stored theme, and every later change of it, restyles all windows.
+    theme::followTheme(m_scope, this);
 }
 
 void MyApp::rescale()

@@ -4,6 +4,7 @@
 #include "core/layout/screen.h"
 #include "core/routing/router.h"
 #include "core/storage/local_storage_service.h"
+#include "core/storage/record_database.h"
 #include "support/profile/test_profile.h"
 
 #include <QApplication>
@@ -33,6 +34,9 @@ QString locationOf(AppRoot& root)
 class TestBootstrap : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // The theme opens the accounts database; like the program, close it before exit.
+    void cleanupTestCase() { DatabaseConfig::closeAll(); }
+
 
     void persistedRole_data()
     {
