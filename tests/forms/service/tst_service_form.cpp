@@ -13,6 +13,7 @@
 #include "core/storage/service_local.h"
 #include "forms/form_test_support.h"
 #include "forms/service/form_providers.h"
+#include "forms/rules/dependency_rules.h"
 #include "forms/service/form_submission.h"
 #include "forms/service/service_form.h"
 
@@ -424,7 +425,7 @@ QList<Case> operations()
          formFixtureBytes(u"seats.json"_s), u"true|Biology"_s},
         {"saved subjects", call([](AbForm& s) { return s.studentPrefillSubject(u"st1"_s); }), "PATCH",
          u"/api/v3/admission/st1/all/subjects/queue"_s, "", "", 200, formFixtureBytes(u"prefill_subjects.json"_s),
-         u"*s_physics*"_s},
+         u"*sb201*"_s},
         {"subject choices saved", call([](AbForm& s) { return s.subjectSubjectForm(u"st1"_s, u"Staff"_s, sections(kSmall)); }),
          "PATCH", u"/api/v3/admission/st1/student/staff/subject/queue"_s, "",
          R"({"student_optional_subject":["s1"],"major_subject":["s1"],"nested_subject":[],"student_group_wise":[{"f1":"s1"},{"f2":"s1"}],)"
@@ -847,6 +848,55 @@ private Q_SLOTS:
         section.formChecklist[0].mainValue = u"[{degree: BSc, year}]"_s;
         QVERIFY(!*await(s.service->addStaff(u"i1"_s, u""_s, 0, u""_s, u"F"_s, {section}, u""_s)).value);
         QVERIFY(f.service.requests().isEmpty());
+    }
+
+    // The stand-in application form's answers as a submission sends them: the
+    // ticked "Same As" copies the current address (and, with no current
+    // state anywhere, sends an empty state); sub-fields follow their parent;
+    // the dynamic identity number travels among the dynamic answers only.
+    void applicationFormAnswers()
+    {
+        bj::array raw = formFixture(u"application_form.json"_s).at("app_form").as_array();
+        injectDependencyLinks(raw);
+        const PreparedSections prepared = prepareSectionsForSubmit(readSections(raw));
+        QVERIFY(!prepared.error);
+        const FormFields fields = extractFormFields(prepared.sections);
+        const bj::object& a = fields.staticAnswers;
+        QCOMPARE(a.at("studentAddress"), bj::value("12 MG Road, Kothrud"));
+        QCOMPARE(a.at("studentPincode"), bj::value("411038"));
+        QCOMPARE(a.at("studentDistrict"), bj::value("Pune"));
+        QCOMPARE(a.at("studentState"), bj::value(""));
+        QCOMPARE(a.at("studentHscMarks"), bj::value("512"));
+        QCOMPARE(a.at("studentGapReason"), bj::value("Illness"));
+        QVERIFY(!a.contains("studentAadharNumber"));
+        QCOMPARE(fields.dynamicAnswers, (QList<std::pair<QString, QString>>{{u"studentAadharNumber"_s, u"123412341234"_s}}));
+        QCOMPARE(serialized(buildMultiField(prepared.sections)),
+                 uR"([{"section_key":"previous_schools","list":[{"item_list":[{"sr_no":1,"key":"school_name","map_key":["School"],"value":"Modern High School"}]},{"item_list":[{"sr_no":2,"key":"passing_year","map_key":[],"value":"2022"}]}]}])"_s);
+        // The flagged, fully chosen select group stays; the partly chosen one and its mark go.
+        const SubjectLists subjects = extractSubjects(prepared.sections);
+        QCOMPARE(serialized(subjects.chosenIds), uR"(["sb101","sb302","sb201","sb202","sb203"])"_s);
+        QCOMPARE(serialized(subjects.majorPairs), uR"([{"n_pcm":"sb201"}])"_s);
+
+        // Without "Same As" the permanent address goes as typed.
+        FormSections typed = prepared.sections;
+        for (FormSection& section : typed)
+            for (FormChecklist& field : section.formChecklist)
+                if (field.formChecklistTypo == u"Same As")
+                    field.mainValue = u"false"_s;
+        QCOMPARE(extractFormFields(typed).staticAnswers.at("studentAddress"), bj::value("Old village house"));
+    }
+
+    void staffFormFlowFollowsTheStoredTrust()
+    {
+        NetFixture f;
+        Service s(f);
+        f.service.on("GET", u"*"_s, Reply::json(200, js(R"({"ins_form":[]})")));
+        LocalStorageService::societyIdSet(u"t1"_s);
+        QVERIFY(await(s.service->getStaffForm(u"t1"_s, u"Teaching"_s)).ok);
+        LocalStorageService::insIdSet(u"i1"_s);  // clears the trust id
+        QVERIFY(await(s.service->getStaffForm(u"i1"_s, u"Teaching"_s)).ok);
+        QCOMPARE(f.service.requests().at(0).queryValue(u"flow"_s), u"AFFILIATION"_s);
+        QCOMPARE(f.service.requests().at(1).queryValue(u"flow"_s), u"INSTITUTE"_s);
     }
 
     // The service hands over what a session commit needs; only with the
