@@ -251,7 +251,9 @@ QString paymentTypeOf(const bj::object& extra)
     return u"APPLICATION_DIRECT_PAYMENT"_s;
 }
 
-QCoro::Task<> commitSignIn(bj::value answer, SessionCommit commit, std::shared_ptr<ServiceLocal> accounts)
+// Hands a sign-in the answer carries (a "token" with its "user") over to the
+// session commit; nothing when the answer has no token.
+QCoro::Task<> saveUserToLocal(bj::value answer, SessionCommit commit, std::shared_ptr<ServiceLocal> accounts)
 {
     const bj::value* token = optionalMember(answer, "token");
     if (!token)
@@ -330,7 +332,7 @@ QCoro::Task<Answered> applyTask(ApplyCall c)
             co_return Answered{false, error ? json::textForm(*error) : u"null"_s};
         }
         if (c.storeAccount)
-            co_await commitSignIn(t.answer, c.commit, c.accounts);
+            co_await saveUserToLocal(t.answer, c.commit, c.accounts);
         co_return Answered{true, kSuccessfullyApplied};
     } catch (...) {
         fault = std::current_exception();
@@ -740,11 +742,6 @@ QCoro::Task<Answered> ServiceForm::applyForApplicationWithPhoneNo(QString instit
                                std::move(contact), std::move(applicationId), std::move(sections),
                                std::move(applicationKind), std::move(feeStructureId), std::move(extra),
                                paymentAllowed, std::move(studentId), std::move(fees), std::move(charges)});
-}
-
-QCoro::Task<> ServiceForm::saveUserToLocal(bj::value answer)
-{
-    return commitSignIn(std::move(answer), m_commit, m_accounts);
 }
 
 QCoro::Task<bool> ServiceForm::addStaff(QString instituteId, QString trustId, qint64 phoneNumber,

@@ -107,18 +107,6 @@ public:
                                    bool paymentAllowed, const QString& applicant, const QString& applicationId);
 
 private:
-    struct Applicant {
-        bool byPhone = false;
-        QString id;  // the user id, or the phone number or e-mail
-    };
-    QCoro::Task<Answered> apply(QString instituteId, bool storeAccount, Applicant applicant, QString applicationId,
-                                FormSections sections, QString applicationKind,
-                                std::optional<QString> feeStructureId, boost::json::object extra,
-                                bool paymentAllowed, QString studentId, boost::json::object fees,
-                                std::optional<NewCharges> charges);
-    // Stores a sign-in the answer carries (a "token" with its "user").
-    QCoro::Task<> saveUserToLocal(boost::json::value answer);
-
     ApiClients m_c;
     std::shared_ptr<ServiceLocal> m_accounts;
     SessionCommit m_commit;
