@@ -195,6 +195,21 @@ void CropView::mouseReleaseEvent(QMouseEvent*) { m_drag = -1; }
 
 namespace {
 
+// Empties a layout; its widgets go after the current event (a button may be
+// the one that asked for the rebuild).
+void clearLayout(QLayout* layout)
+{
+    while (QLayoutItem* item = layout->takeAt(0)) {
+        if (auto* w = item->widget()) {
+            w->hide();
+            w->deleteLater();
+        } else if (auto* child = item->layout()) {
+            clearLayout(child);
+        }
+        delete item;  // a nested layout is its own item
+    }
+}
+
 class ImageCropDialog : public QWidget {
 public:
     ImageCropDialog(Modal* modal, PickedFile file, double ratio)
@@ -230,15 +245,7 @@ private:
         QRect keep;
         if (m_view)
             keep = m_view->cropRect();
-        while (QLayoutItem* item = m_layout->takeAt(0)) {
-            if (auto* w = item->widget()) {
-                w->hide();
-                w->deleteLater();
-            }
-            if (auto* child = item->layout())
-                delete child;
-            delete item;
-        }
+        clearLayout(m_layout);
         m_view = nullptr;
         auto* title = new QHBoxLayout;
         title->addWidget(new StyledLabel(preview() ? QStringLiteral("Preview cropped image") : QStringLiteral("Crop image"),
