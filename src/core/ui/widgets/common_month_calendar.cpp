@@ -24,7 +24,7 @@ QToolButton* chevron(const QString& text, std::function<void()> onTap)
     b->setText(text);
     b->setAutoRaise(true);
     b->setCursor(Qt::PointingHandCursor);
-    b->setStyleSheet(QStringLiteral("QToolButton { color: white; font-size: %1px; padding: %2px; border-radius: %3px; }"
+    b->setStyleSheet(QStringLiteral("QToolButton { color: white; background: transparent; border: none; font-size: %1px; padding: %2px; border-radius: %3px; }"
                                     "QToolButton:hover { background: rgba(255,255,255,40); }")
                          .arg(int(ScreenAdapter::sp(22)))
                          .arg(int(ScreenAdapter::w(4)))
