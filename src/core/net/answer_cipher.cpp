@@ -1,7 +1,5 @@
 #include "core/net/answer_cipher.h"
 
-#include "core/env/app_env.h"
-
 #include "core/json/json.h"
 
 #include <QCoroFuture>
@@ -166,12 +164,6 @@ boost::json::value decryptAnswerText(const QByteArray& base64Text, const QString
     if (!json::tryParse(json::view(plain), out, &error))
         fail("plain text is not JSON (" + error + ")");
     return out;
-}
-
-const QString& MyEncryptionClass::passphrase()
-{
-    static const QString p = AppEnv::instance().decrpt;
-    return p;
 }
 
 MyEncryptionClass::KeyAndIV MyEncryptionClass::deriveKeyAndIV(const QString& passphrase, const QByteArray& salt)
