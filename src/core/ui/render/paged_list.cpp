@@ -5,6 +5,8 @@
 #include "core/ui/widgets/search_input.h"
 #include "core/ui/widgets/shimmer.h"
 
+#include <QApplication>
+#include <QCache>
 #include <QEvent>
 #include <QHeaderView>
 #include <QListView>
@@ -12,6 +14,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QStaticText>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTimer>
@@ -23,10 +26,55 @@ namespace vantel::ui {
 
 namespace {
 
+// The shaped (laid out, cut with "…") texts of the cells painted lately. Laying
+// text out is what a frame of a list costs; a cell painted again (a repaint
+// after a page was appended, a scroll back) reuses its shaped text, so a frame
+// costs the same at any length and only cells new to the screen are shaped.
+class ShapedTexts {
+public:
+    const QStaticText& get(int row, int slot, const QString& text, const QFont& font, int width)
+    {
+        const quint64 key = (quint64(quint32(row)) << 8) | quint64(slot & 0xff);
+        Entry* e = m_cache.object(key);
+        if (!e || e->width != width || e->text != text || e->font != font) {
+            e = new Entry{text, width, font, shape(text, font, width)};
+            m_cache.insert(key, e);
+        }
+        return e->shaped;
+    }
+    void clear() { m_cache.clear(); }
+
+private:
+    struct Entry {
+        QString text;
+        int width;
+        QFont font;
+        QStaticText shaped;
+    };
+    static QStaticText shape(QString text, const QFont& font, int width)
+    {
+        text.replace(u'\n', u' ');
+        QStaticText st(text);
+        st.setTextFormat(Qt::PlainText);
+        st.setPerformanceHint(QStaticText::AggressiveCaching);
+        st.prepare(QTransform(), font);
+        if (st.size().width() > width) {
+            st.setText(QFontMetrics(font).elidedText(text, Qt::ElideRight, std::max(0, width)));
+            st.prepare(QTransform(), font);
+        }
+        return st;
+    }
+    // A few screens of cells.
+    QCache<quint64, Entry> m_cache{3000};
+};
+
 // Grid cells: a card with the first column as its title and the others below.
 class CardDelegate : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    explicit CardDelegate(QObject* parent) : QStyledItemDelegate(parent)
+    {
+        onThemeChanged(this, [this] { m_texts.clear(); }, false);
+    }
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         p->save();
@@ -40,27 +88,54 @@ public:
             const QFont f = textFont(style);
             p->setFont(f);
             p->setPen(c == 0 ? scheme().onSurface : textColor(style));
-            const QFontMetrics fm(f);
-            const QString text = fm.elidedText(m->index(index.row(), c).data().toString(), Qt::ElideRight, int(r.width() - 28));
-            p->drawText(QPointF(r.left() + 14, y + fm.ascent()), text);
-            y += fm.lineSpacing() + (c == 0 ? 6 : 2);
+            const QStaticText& text = m_texts.get(index.row(), c, m->index(index.row(), c).data().toString(), f, int(r.width() - 28));
+            p->drawStaticText(QPointF(r.left() + 14, y), text);
+            y += QFontMetricsF(f).lineSpacing() + (c == 0 ? 6 : 2);
             if (y > r.bottom() - 10)
                 break;
         }
         p->restore();
     }
     QSize sizeHint(const QStyleOptionViewItem& o, const QModelIndex&) const override { return o.rect.size(); }
+
+private:
+    mutable ShapedTexts m_texts;
 };
 
-// Table rows: the text of the cell, cut with "…", with the kit's padding.
+// Table rows: the style draws the cell (hover, selection), the text comes
+// from the shaped-text cache, cut with "…", with the header's padding.
 class RowDelegate : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    void initStyleOption(QStyleOptionViewItem* o, const QModelIndex& index) const override
+    explicit RowDelegate(QObject* parent) : QStyledItemDelegate(parent)
     {
-        QStyledItemDelegate::initStyleOption(o, index);
-        o->textElideMode = Qt::ElideRight;
+        onThemeChanged(this, [this] { m_texts.clear(); }, false);
     }
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        const QString text = opt.text;
+        opt.text.clear();
+        const QWidget* w = opt.widget;
+        QStyle* style = w ? w->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, p, w);
+        if (text.isEmpty())
+            return;
+        const int pad = int(std::lround(ScreenAdapter::w(12)));
+        const QRect r = opt.rect.adjusted(pad, 0, -pad, 0);
+        const QStaticText& shaped = m_texts.get(index.row(), index.column(), text, opt.font, r.width());
+        const bool selected = opt.state & QStyle::State_Selected;
+        const QPalette::ColorGroup group = opt.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+        p->save();
+        p->setFont(opt.font);
+        p->setPen(opt.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+        p->setClipRect(r);
+        p->drawStaticText(QPointF(r.left(), r.top() + (r.height() - shaped.size().height()) / 2), shaped);
+        p->restore();
+    }
+
+private:
+    mutable ShapedTexts m_texts;
 };
 
 QWidget* emptyView()
@@ -181,8 +256,35 @@ PagedListBase::PagedListBase(QAbstractItemModel* model, const std::vector<double
     rl->addWidget(m_view, 1);
     m_footer = new QWidget;
     m_footer->setObjectName(QStringLiteral("listFooter"));
-    new QVBoxLayout(m_footer);
-    m_footer->layout()->setContentsMargins(0, 0, 0, 0);
+    auto* fl = new QVBoxLayout(m_footer);
+    fl->setContentsMargins(0, 0, 0, 0);
+    fl->setSpacing(0);
+    m_footerLoading = ShimmerPaginationFooter();
+    m_footerLoading->hide();
+    fl->addWidget(m_footerLoading);
+    // A later page failed: its message and a retry of that page.
+    m_footerRetry = new QWidget;
+    m_footerRetry->setObjectName(QStringLiteral("PaginationRetryFooter"));
+    auto* bl = new QVBoxLayout(m_footerRetry);
+    const int pad = int(ScreenAdapter::h(16));
+    bl->setContentsMargins(pad, pad, pad, pad);
+    m_footerMessage = new StyledLabel(QString(), TextStyle::bodyMedium, role::error());
+    m_footerMessage->setSizeOverride(12);
+    m_footerMessage->setAlignment(Qt::AlignHCenter);
+    m_footerMessage->setWordWrap(true);
+    bl->addWidget(m_footerMessage);
+    bl->addSpacing(int(ScreenAdapter::h(8)));
+    auto* retry = new QPushButton(hugeQIcon(IconName::refresh, scheme().primary, 16), txLabel("retry"));
+    retry->setObjectName(QStringLiteral("footerRetry"));
+    retry->setProperty("kind", QStringLiteral("text"));
+    retry->setCursor(Qt::PointingHandCursor);
+    connect(retry, &QPushButton::clicked, this, [self = QPointer<PagedListBase>(this)] {
+        if (self)
+            detach(self->retryPage(), "paged list: retry");
+    });
+    bl->addWidget(retry, 0, Qt::AlignHCenter);
+    m_footerRetry->hide();
+    fl->addWidget(m_footerRetry);
     m_footer->hide();
     rl->addWidget(m_footer);
     m_stack->addWidget(m_rows);
@@ -248,42 +350,13 @@ void PagedListBase::showRows(bool paginationLoading, bool paginationError, const
     m_showing = Showing::rows;
     m_stack->setCurrentWidget(m_rows);
     const QString state = paginationLoading ? QStringLiteral("loading") : paginationError ? QStringLiteral("retry") : QString();
-    if (state != m_footerState || (state == QLatin1String("retry"))) {
-        QLayout* fl = m_footer->layout();
-        while (QLayoutItem* item = fl->takeAt(0)) {
-            if (item->widget())
-                item->widget()->deleteLater();
-            delete item;
-        }
-        if (state == QLatin1String("loading")) {
-            fl->addWidget(ShimmerPaginationFooter());
-        } else if (state == QLatin1String("retry")) {
-            // The later page failed: its message and a retry of that page.
-            auto* box = new QWidget;
-            box->setObjectName(QStringLiteral("PaginationRetryFooter"));
-            auto* bl = new QVBoxLayout(box);
-            const int pad = int(ScreenAdapter::h(16));
-            bl->setContentsMargins(pad, pad, pad, pad);
-            auto* msg = new StyledLabel(errorMessage, TextStyle::bodyMedium, role::error());
-            msg->setSizeOverride(12);
-            msg->setAlignment(Qt::AlignHCenter);
-            msg->setWordWrap(true);
-            bl->addWidget(msg);
-            bl->addSpacing(int(ScreenAdapter::h(8)));
-            auto* retry = new QPushButton(hugeQIcon(IconName::refresh, scheme().primary, 16), txLabel("retry"));
-            retry->setObjectName(QStringLiteral("footerRetry"));
-            retry->setProperty("kind", QStringLiteral("text"));
-            retry->setCursor(Qt::PointingHandCursor);
-            QPointer<PagedListBase> self(this);
-            connect(retry, &QPushButton::clicked, this, [self] {
-                if (self)
-                    detach(self->retryPage(), "paged list: retry");
-            });
-            bl->addWidget(retry, 0, Qt::AlignHCenter);
-            fl->addWidget(box);
-        }
-        m_footerState = state;
-    }
+    // The two footers are built once and only switched: a page appended costs
+    // no widgets made or destroyed.
+    m_footerLoading->setVisible(state == QLatin1String("loading"));
+    if (state == QLatin1String("retry"))
+        m_footerMessage->setText(errorMessage);
+    m_footerRetry->setVisible(state == QLatin1String("retry"));
+    m_footerState = state;
     m_footer->setVisible(!state.isEmpty());
     QTimer::singleShot(0, this, [self = QPointer<PagedListBase>(this)] {
         if (self)

@@ -152,6 +152,9 @@ private:
     QWidget* m_rows = nullptr;
     QAbstractItemView* m_view = nullptr;
     QWidget* m_footer = nullptr;
+    QWidget* m_footerLoading = nullptr;
+    QWidget* m_footerRetry = nullptr;
+    StyledLabel* m_footerMessage = nullptr;
     QString m_footerState;
     bool m_prefetchPending = false;
     Showing m_showing = Showing::skeleton;
