@@ -1,6 +1,7 @@
 #include "core/ui/render/paged_list.h"
 
 #include "core/layout/screen.h"
+#include "core/ui/widgets/display.h"
 #include "core/ui/widgets/error_page.h"
 #include "core/ui/widgets/search_input.h"
 #include "core/ui/widgets/shimmer.h"
@@ -20,6 +21,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace vantel::ui {
@@ -188,7 +190,7 @@ PagedListBase::PagedListBase(QAbstractItemModel* model, const std::vector<double
         hl->addWidget(ShimmerGrid(cross > 1 ? cross * 3 : 6, cross));
         m_skeleton = holder;
     } else {
-        m_skeleton = ShimmerPaginatedRows(8, true, true, true, QMargins(0, int(ScreenAdapter::h(16)), 0, 0));
+        m_skeleton = m_options.loadingWidget ? m_options.loadingWidget() : defaultPaginatedRowsLoading();
     }
     m_skeleton->setObjectName(QStringLiteral("listSkeleton"));
     m_stack->addWidget(m_skeleton);
@@ -202,7 +204,7 @@ PagedListBase::PagedListBase(QAbstractItemModel* model, const std::vector<double
 
     m_rows = new QWidget;
     auto* rl = new QVBoxLayout(m_rows);
-    rl->setContentsMargins(0, 0, 0, 0);
+    rl->setContentsMargins(0, 0, std::max(0, m_options.scrollPadding), 0);
     rl->setSpacing(0);
     if (m_options.grid) {
         auto* list = new QListView;
@@ -248,44 +250,13 @@ PagedListBase::PagedListBase(QAbstractItemModel* model, const std::vector<double
     }
     m_view->setObjectName(QStringLiteral("listView"));
     m_view->viewport()->installEventFilter(this);
-    connect(m_view->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) {
-        // The end of the list in view: the sentinel.
-        if (v >= m_view->verticalScrollBar()->maximum() - 32)
-            schedulePrefetch();
-    });
+    // The end marker after the rows: reported whenever the scroll position or
+    // the length of the list changes.
+    m_sentinel = new SliverPaginationSentinel([this] { loadNextPage(); }, [this] { return canLoadMore(); }, 32, 0.01, this);
+    connect(m_view->verticalScrollBar(), &QScrollBar::valueChanged, this, &PagedListBase::reportSentinel);
+    connect(m_view->verticalScrollBar(), &QScrollBar::rangeChanged, this, &PagedListBase::reportSentinel);
     rl->addWidget(m_view, 1);
-    m_footer = new QWidget;
-    m_footer->setObjectName(QStringLiteral("listFooter"));
-    auto* fl = new QVBoxLayout(m_footer);
-    fl->setContentsMargins(0, 0, 0, 0);
-    fl->setSpacing(0);
-    m_footerLoading = ShimmerPaginationFooter();
-    m_footerLoading->hide();
-    fl->addWidget(m_footerLoading);
-    // A later page failed: its message and a retry of that page.
-    m_footerRetry = new QWidget;
-    m_footerRetry->setObjectName(QStringLiteral("PaginationRetryFooter"));
-    auto* bl = new QVBoxLayout(m_footerRetry);
-    const int pad = int(ScreenAdapter::h(16));
-    bl->setContentsMargins(pad, pad, pad, pad);
-    m_footerMessage = new StyledLabel(QString(), TextStyle::bodyMedium, role::error());
-    m_footerMessage->setSizeOverride(12);
-    m_footerMessage->setAlignment(Qt::AlignHCenter);
-    m_footerMessage->setWordWrap(true);
-    bl->addWidget(m_footerMessage);
-    bl->addSpacing(int(ScreenAdapter::h(8)));
-    auto* retry = new QPushButton(hugeQIcon(IconName::refresh, scheme().primary, 16), txLabel("retry"));
-    retry->setObjectName(QStringLiteral("footerRetry"));
-    retry->setProperty("kind", QStringLiteral("text"));
-    retry->setCursor(Qt::PointingHandCursor);
-    connect(retry, &QPushButton::clicked, this, [self = QPointer<PagedListBase>(this)] {
-        if (self)
-            detach(self->retryPage(), "paged list: retry");
-    });
-    bl->addWidget(retry, 0, Qt::AlignHCenter);
-    m_footerRetry->hide();
-    fl->addWidget(m_footerRetry);
-    m_footer->hide();
+    buildPaginationFooter();
     rl->addWidget(m_footer);
     m_stack->addWidget(m_rows);
     if (m_options.grid) {
@@ -312,6 +283,66 @@ PagedListBase::PagedListBase(QAbstractItemModel* model, const std::vector<double
 }
 
 PagedListBase::~PagedListBase() = default;
+
+PaginationRetryFooter::PaginationRetryFooter(std::function<void()> retry, QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("PaginationRetryFooter"));
+    auto* bl = new QVBoxLayout(this);
+    const int pad = int(ScreenAdapter::h(16));
+    bl->setContentsMargins(pad, pad, pad, pad);
+    m_message = new StyledLabel(QString(), TextStyle::bodyMedium, role::error());
+    m_message->setSizeOverride(12);
+    m_message->setAlignment(Qt::AlignHCenter);
+    m_message->setWordWrap(true);
+    bl->addWidget(m_message);
+    bl->addSpacing(int(ScreenAdapter::h(8)));
+    auto* button = new QPushButton(hugeQIcon(IconName::refresh, scheme().primary, 16), txLabel("retry"));
+    button->setObjectName(QStringLiteral("footerRetry"));
+    button->setProperty("kind", QStringLiteral("text"));
+    button->setCursor(Qt::PointingHandCursor);
+    connect(button, &QPushButton::clicked, this, [retry] {
+        if (retry)
+            retry();
+    });
+    bl->addWidget(button, 0, Qt::AlignHCenter);
+}
+
+void PaginationRetryFooter::setMessage(const QString& message) { m_message->setFullText(message); }
+
+QWidget* defaultPaginatedRowsLoading()
+{
+    return ShimmerPaginatedRows(8, true, true, true, QMargins(0, int(ScreenAdapter::h(16)), 0, 0));
+}
+
+void PagedListBase::buildPaginationFooter()
+{
+    m_footer = new QWidget;
+    m_footer->setObjectName(QStringLiteral("listFooter"));
+    auto* fl = new QVBoxLayout(m_footer);
+    fl->setContentsMargins(0, 0, 0, 0);
+    fl->setSpacing(0);
+    // Both footers are built once and only switched: an appended page makes
+    // and destroys no widgets.
+    m_footerLoading = ShimmerPaginationFooter();
+    m_footerLoading->hide();
+    fl->addWidget(m_footerLoading);
+    // A later page failed: its message and a retry of that page only.
+    m_footerRetry = new PaginationRetryFooter([self = QPointer<PagedListBase>(this)] {
+        if (self)
+            detach(self->retryPage(), "paged list: retry");
+    });
+    m_footerRetry->hide();
+    fl->addWidget(m_footerRetry);
+    m_footer->hide();
+}
+
+void PagedListBase::reportSentinel()
+{
+    if (m_showing != Showing::rows || !m_view)
+        return;
+    const QScrollBar* bar = m_view->verticalScrollBar();
+    m_sentinel->visibilityChanged(SliverPaginationSentinel::visibleFractionAt(bar->value(), bar->maximum(), m_sentinel->height()));
+}
 
 void PagedListBase::showSkeleton()
 {
@@ -350,17 +381,17 @@ void PagedListBase::showRows(bool paginationLoading, bool paginationError, const
     m_showing = Showing::rows;
     m_stack->setCurrentWidget(m_rows);
     const QString state = paginationLoading ? QStringLiteral("loading") : paginationError ? QStringLiteral("retry") : QString();
-    // The two footers are built once and only switched: a page appended costs
-    // no widgets made or destroyed.
     m_footerLoading->setVisible(state == QLatin1String("loading"));
     if (state == QLatin1String("retry"))
-        m_footerMessage->setText(errorMessage);
+        m_footerRetry->setMessage(errorMessage);
     m_footerRetry->setVisible(state == QLatin1String("retry"));
     m_footerState = state;
     m_footer->setVisible(!state.isEmpty());
     QTimer::singleShot(0, this, [self = QPointer<PagedListBase>(this)] {
-        if (self)
+        if (self) {
             self->checkPrefetch();
+            self->reportSentinel();
+        }
     });
 }
 
@@ -388,9 +419,12 @@ void PagedListBase::checkPrefetch()
     rowBuilt(lastShown);
 }
 
-void PagedListBase::rowBuilt(int index)
+void PagedListBase::rowBuilt(int index) { maybePrefetch(rowTotal(), index); }
+
+void PagedListBase::maybePrefetch(int count, int index)
 {
-    if (canLoadMore() && rowTotal() - index - 1 <= 5)
+    // One of the last six rows (at most five follow it): the next page, after this frame.
+    if (canLoadMore() && count - index - 1 <= 5)
         schedulePrefetch();
 }
 
