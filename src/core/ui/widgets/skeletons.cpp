@@ -59,22 +59,6 @@ QWidget* avatarOrRect(bool square, double size, double radius)
     return ShimmerCircle(size);
 }
 
-// A card whose height follows its width (grid cells).
-class RatioCard : public ShimmerCard {
-public:
-    RatioCard(double ratio) : ShimmerCard(cardRadius()), m_ratio(ratio)
-    {
-        QSizePolicy p(QSizePolicy::Preferred, QSizePolicy::Preferred);
-        p.setHeightForWidth(true);
-        setSizePolicy(p);
-    }
-    bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int w) const override { return std::max(minimumSizeHint().height(), int(std::lround(w / m_ratio))); }
-
-private:
-    double m_ratio;
-};
-
 }  // namespace
 
 double clampedLineWidth(double available, double fraction, double low, double high)
@@ -225,7 +209,7 @@ QWidget* ShimmerNotificationTile(bool showAction, std::optional<QMargins> paddin
     auto* secondRow = widgetOf(second, true);
     ShimmerShape* body = nullptr;
     if (showAction) {
-        second->addWidget(ShimmerLine({}, 10), 1, Qt::AlignLeft | Qt::AlignVCenter);
+        second->addWidget(ShimmerLine({}, 10), 1, Qt::AlignVCenter);
         gap(second, g1());
         second->addWidget(ShimmerButtonSlot(72, 24));
     } else {
@@ -589,8 +573,10 @@ QWidget* ShimmerSliverAvatarRowGrid()
     auto* grid = new QGridLayout(w);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(int(g3()));
+    std::vector<QWidget*> cells;
     for (int i = 0; i < 6; ++i) {
-        auto* cell = new RatioCard(3.8);
+        auto* cell = new ShimmerCard(cardRadius());
+        cells.push_back(cell);
         auto* l = row(cell);
         l->setContentsMargins(pad(g3(), g2()));
         l->addWidget(ShimmerCircle(42));
@@ -609,6 +595,13 @@ QWidget* ShimmerSliverAvatarRowGrid()
     }
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 1);
+    // Cells keep a width to height of 3.8 (never lower than their content).
+    new WidthWatch(w, [cells](int width) {
+        const double cell = (width - g3()) / 2;
+        const int height = std::max(int(std::lround(42 + 2 * g2())), int(std::lround(cell / 3.8)));
+        for (QWidget* c : cells)
+            c->setFixedHeight(height);
+    });
     return new ShimmerHost(w, QStringLiteral("Loading people"));
 }
 
