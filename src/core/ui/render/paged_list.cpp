@@ -387,11 +387,22 @@ void PagedListBase::showRows(bool paginationLoading, bool paginationError, const
     m_footerRetry->setVisible(state == QLatin1String("retry"));
     m_footerState = state;
     m_footer->setVisible(!state.isEmpty());
+    queueEndCheck();
+}
+
+void PagedListBase::queueEndCheck()
+{
+    // After this frame: the rows built and the end marker. One check waits at
+    // a time however many frames or pages come before it runs.
+    if (m_endCheckQueued)
+        return;
+    m_endCheckQueued = true;
     QTimer::singleShot(0, this, [self = QPointer<PagedListBase>(this)] {
-        if (self) {
-            self->checkPrefetch();
-            self->reportSentinel();
-        }
+        if (!self)
+            return;
+        self->m_endCheckQueued = false;
+        self->checkPrefetch();
+        self->reportSentinel();
     });
 }
 
@@ -399,10 +410,7 @@ bool PagedListBase::eventFilter(QObject* o, QEvent* e)
 {
     if (m_view && o == m_view->viewport() && e->type() == QEvent::Paint && m_showing == Showing::rows) {
         // After this frame: a prefetch if a row within the last five showed.
-        QTimer::singleShot(0, this, [self = QPointer<PagedListBase>(this)] {
-            if (self)
-                self->checkPrefetch();
-        });
+        queueEndCheck();
     }
     return QWidget::eventFilter(o, e);
 }

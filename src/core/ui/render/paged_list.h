@@ -167,6 +167,8 @@ private:
     void schedulePrefetch();
     void buildPaginationFooter();
     void reportSentinel();
+    void queueEndCheck();
+    bool m_endCheckQueued = false;
     SliverPaginationSentinel* m_sentinel = nullptr;
     PagedListOptions m_options;
     SearchInput* m_search = nullptr;
