@@ -291,6 +291,13 @@ private Q_SLOTS:
         multi.tapOption(QStringLiteral("A_1"));
         multi.tapOption(QStringLiteral("B_2"));
         QCOMPARE(multi.shownText(), QStringLiteral("1, 2"));
+
+        // A dropdown that goes away with its menu open (its page closed).
+        auto* open = new EditDropDownMenu<int>(QStringLiteral("Pick"), QStringLiteral("Choose"), {{1, QStringLiteral("One")}});
+        open->show();
+        open->openMenu();
+        QVERIFY(open->menu());
+        delete open;
     }
 
     void asyncViewStates()

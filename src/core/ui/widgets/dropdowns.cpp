@@ -110,6 +110,25 @@ DropDownBase::DropDownBase(const QString& title, const QString& requiredMark, co
     refreshField();
 }
 
+namespace {
+// The open menu's list: items padded 10 left and right.
+class MenuList : public QListWidget {
+public:
+    MenuList()
+    {
+        const int pad = std::max(0, int(std::lround(ScreenAdapter::w(10))) - 4);
+        setViewportMargins(pad, 0, pad, 0);
+    }
+};
+}  // namespace
+
+DropDownBase::~DropDownBase()
+{
+    // A menu still open goes first, while this is whole: its "destroyed"
+    // handler touches this object's members.
+    delete m_menu;
+}
+
 void DropDownBase::setLabels(QStringList labels)
 {
     m_labels = std::move(labels);
@@ -157,7 +176,7 @@ void DropDownBase::openMenu()
     auto* l = new QVBoxLayout(m_menu);
     l->setContentsMargins(0, 0, 0, int(ScreenAdapter::h(4)));
     l->addWidget(CommenDropdownData::searchField(&m_search));
-    m_list = new QListWidget;
+    m_list = new MenuList;
     m_list->setObjectName(QStringLiteral("dropdownItems"));
     for (int i = 0; i < m_labels.size(); ++i) {
         auto* item = new QListWidgetItem(m_labels[i]);
@@ -173,8 +192,13 @@ void DropDownBase::openMenu()
     empty->setFlags(Qt::NoItemFlags);
     empty->setData(Qt::UserRole, -1);
     m_list->addItem(empty);
+    empty->setFont(textFont(TextStyle::bodySmall));
     empty->setHidden(true);
-    l->addWidget(m_list);
+    // Items padded 10 left and right, the list in line with the search box.
+    auto* listRow = new QVBoxLayout;
+    listRow->setContentsMargins(int(ScreenAdapter::w(8)), 0, int(ScreenAdapter::w(8)), 0);
+    listRow->addWidget(m_list);
+    l->addLayout(listRow);
     connect(m_search, &QLineEdit::textChanged, this, &DropDownBase::filter);
     connect(m_list, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
         const int i = item->data(Qt::UserRole).toInt();

@@ -58,6 +58,7 @@ class DropDownBase : public QWidget {
 public:
     DropDownBase(const QString& title, const QString& requiredMark, const QString& placeholder, bool multi,
                  double topGap, QWidget* parent = nullptr);
+    ~DropDownBase() override;
     void setLabels(QStringList labels);
     QStringList labels() const { return m_labels; }
     void setSelectedIndexes(std::vector<int> indexes);
