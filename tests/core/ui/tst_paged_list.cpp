@@ -113,6 +113,26 @@ private Q_SLOTS:
         QCOMPARE(list->footerState(), QString());
     }
 
+    // Scrolled to its end, a shown list asks for the next page once (the end
+    // marker and the last rows both see it; one load starts).
+    void scrollingToTheEndLoadsTheNextPageOnce()
+    {
+        Fixture f;
+        f.rows->total = 80;
+        std::unique_ptr<ui::PagedList<Row>> list(f.list());
+        list->resize(600, 400);
+        list->show();
+        QTRY_COMPARE(list->showing(), ui::PagedListBase::Showing::rows);
+        auto* bar = list->view()->verticalScrollBar();
+        QTRY_VERIFY(bar->maximum() > 0);
+        QTest::qWait(30);
+        QCOMPARE(f.requests(), 1);  // the end is out of view
+        bar->setValue(bar->maximum());
+        QTRY_COMPARE(list->model().rowCount(), 40);
+        QTest::qWait(30);
+        QCOMPARE(f.requests(), 2);
+    }
+
     void searchRekeysAfterTheDebounce()
     {
         Fixture f;
