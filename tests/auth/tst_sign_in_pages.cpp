@@ -10,6 +10,8 @@
 #include "auth/pages/institute_signup_page.h"
 #include "auth/pages/login_page.h"
 #include "auth/widgets/auth_kit.h"
+#include "auth/widgets/backgrounds.h"
+#include "core/ui/theme/theme.h"
 #include "core/async/latch.h"
 #include "core/l10n/localization.h"
 #include "core/storage/local_storage_service.h"
@@ -329,6 +331,50 @@ private Q_SLOTS:
         auto* pin = page->findChild<ui::EditTextFormField*>(QStringLiteral("pincodeField"));
         QTest::keyClicks(pin->input(), QStringLiteral("41 10-01"));
         QCOMPARE(pin->text(), QStringLiteral("411001"));
+    }
+
+    // The ring behind the wide sign-in page: the same 600 dashes at every
+    // start, the pointer's glow and parallax, gradients made only when the
+    // size or the brightness changes.
+    void backgroundRing()
+    {
+        const auto ring = auth::generateParticles();
+        const auto again = auth::generateParticles();
+        QCOMPARE(ring.size(), size_t(600));
+        for (size_t i = 0; i < ring.size(); ++i) {
+            QCOMPARE(ring[i].angle, again[i].angle);
+            QCOMPARE(ring[i].color, again[i].color);
+            QVERIFY(ring[i].orbit >= 0.16 && ring[i].orbit < 1.02);
+            QVERIFY(ring[i].opacity >= 0 && ring[i].opacity < 0.6);
+            if (ring[i].orbit < 0.3)  // the inner fade
+                QVERIFY(ring[i].opacity <= 0.6 * (ring[i].orbit - 0.16) / 0.14 + 1e-9);
+        }
+        using P = auth::AntigravityBurstPainter;
+        QCOMPARE(P::dashAlpha(0.3, QPointF(10, 10), QPointF(10, 10)), 0.55);
+        QCOMPARE(P::dashAlpha(0.3, QPointF(150, 10), QPointF(10, 10)), 0.3);
+        QCOMPARE(P::dashAlpha(0.3, QPointF(10, 10), std::nullopt), 0.3);
+
+        auth::PointerPosition pointer;
+        auth::AntigravityBackground bg(&pointer);
+        pointer.setValue(QPointF(400, 300));
+        bg.onTick();  // no size yet: nothing moves
+        QCOMPARE(bg.mouse().parallax, QPointF());
+        bg.resize(400, 300);
+        bg.grab();
+        bg.grab();
+        QCOMPARE(bg.shaderBuilds(), 1);
+        bg.onTick();
+        QCOMPARE(bg.mouse().parallax, QPointF(12, 9));  // 6 % of the way to (200, 150)
+        pointer.setValue(std::nullopt);
+        bg.onTick();
+        QCOMPARE(bg.mouse().parallax, QPointF(12, 9) * 0.94);  // back toward zero
+        bg.resize(500, 300);
+        bg.grab();
+        QCOMPARE(bg.shaderBuilds(), 2);
+        ui::applyTheme(ui::CustomAppTheme::darkTheme());
+        bg.grab();
+        QCOMPARE(bg.shaderBuilds(), 3);
+        ui::applyTheme(ui::CustomAppTheme::lightTheme());
     }
 
     // The stored sign-in road leads on, and the page it leads to clears it.

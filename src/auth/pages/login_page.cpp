@@ -293,7 +293,12 @@ void FormLogin::rebuildFields()
                                     {u' ' + tx("and") + u' '},
                                     {tx("privacy_policy"), [] { ui::MyUtils::openLink(publicPage(QStringLiteral("privacy"))); }}}));
         auto* send = bigButton(txLabel("send_otp"), "sendOtpButton");
-        send->setAction<AccessResult>([self]() -> QCoro::Task<AccessResult> { co_return co_await self->sendCodeByButton(); },
+        send->setAction<AccessResult>(
+            [self]() -> QCoro::Task<AccessResult> {
+                if (!self)
+                    co_return AccessResult{};
+                co_return co_await self->sendCodeByButton();
+            },
                                       [self](AccessResult r) {
                                           if (self)
                                               self->onSendCodeResult(r);
@@ -327,7 +332,12 @@ void FormLogin::rebuildFields()
     });
 
     auto* logIn = bigButton(txLabel("log_in"), "logInButton");
-    logIn->setAction<LogInResult>([self]() -> QCoro::Task<LogInResult> { co_return co_await self->logInByButton(); },
+    logIn->setAction<LogInResult>(
+        [self]() -> QCoro::Task<LogInResult> {
+            if (!self)
+                co_return LogInResult{};
+            co_return co_await self->logInByButton();
+        },
                                   [self](LogInResult r) {
                                       if (self)
                                           completePasswordSignIn(self, r);
