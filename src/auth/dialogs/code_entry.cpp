@@ -9,6 +9,7 @@
 #include "core/ui/widgets/timer_widget_auth.h"
 
 #include <QHBoxLayout>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -49,7 +50,17 @@ CodeEntryPage::CodeEntryPage(Options options, QWidget* parent) : QWidget(parent)
     m_button->setFontSize(16);
     column->addWidget(m_button);
     setVerifying(false);
-    m_controller->requestFocus();
+}
+
+void CodeEntryPage::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    // The cells take the keys as soon as the page shows.
+    QPointer<ui::OtpPinController> controller(m_controller);
+    QTimer::singleShot(0, this, [controller] {
+        if (controller)
+            controller->requestFocus();
+    });
 }
 
 void CodeEntryPage::setVerifying(bool on)

@@ -51,6 +51,9 @@ public:
     ui::ElevatedAsyncButton* verifyButton() const { return m_button; }
     ui::CountDownAuth* countdown() const { return m_countdown; }
 
+protected:
+    void showEvent(QShowEvent* e) override;
+
 private:
     void setVerifying(bool on);
     Options m_options;

@@ -80,7 +80,8 @@ StaticCollectionSuccessPage::StaticCollectionSuccessPage(const PageContext& cont
 {
     setObjectName(QStringLiteral("StaticCollectionSuccessPage"));
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(24, 24, 24, 24);
+    const int side = int(ScreenAdapter::w(120));
+    column->setContentsMargins(side, 24, side, 24);
     column->addStretch(1);
     column->addWidget(new SuccessMark, 0, Qt::AlignHCenter);
     column->addSpacing(int(ScreenAdapter::h(20)));
@@ -95,8 +96,7 @@ StaticCollectionSuccessPage::StaticCollectionSuccessPage(const PageContext& cont
         ui::TextStyle::headlineMediumOne);
     text->setAlignment(Qt::AlignCenter);
     text->setWordWrap(true);
-    text->setMaximumWidth(int(ScreenAdapter::w(640)));
-    column->addWidget(text, 0, Qt::AlignHCenter);
+    column->addWidget(text);
     fadeIn(text, 400);
     column->addStretch(1);
 }

@@ -143,6 +143,7 @@ PremiumTextField::PremiumTextField(Options options, QWidget* parent) : QWidget(p
         m_eye->setAutoRaise(true);
         m_eye->setCursor(Qt::PointingHandCursor);
         m_eye->setFocusPolicy(Qt::NoFocus);
+        m_eye->setStyleSheet(QStringLiteral("QToolButton { background: transparent; border: none; }"));
         connect(m_eye, &QToolButton::clicked, this, [this] {
             m_edit->setEchoMode(obscured() ? QLineEdit::Normal : QLineEdit::Password);
             restyle();
