@@ -2,6 +2,7 @@
 // re-key, whole-list failure then refresh, footer retry, appending keeps the
 // scroll position, prefetch at the last five rows.
 
+#include "core/l10n/localization.h"
 #include "core/net/service_helpers.h"
 #include "core/pagination/master_pagination.h"
 #include "core/ui/render/paged_list.h"
@@ -94,7 +95,7 @@ private Q_SLOTS:
         QTRY_COMPARE(list->showing(), ui::PagedListBase::Showing::rows);
         QCOMPARE(list->model().rowCount(), 20);
         QCOMPARE(list->model().data(list->model().index(0, 0), Qt::DisplayRole).toString(), QStringLiteral("match 0"));
-        QCOMPARE(list->model().headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("name"));
+        QCOMPARE(list->model().headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), Localization::text(QStringLiteral("name")));  // the column key, translated
         QCOMPARE(f.requests(), 1);
         // Six rows follow row 13: nothing; five follow row 14: the next page.
         list->rowBuilt(13);
