@@ -4,6 +4,8 @@
 #include "core/app/role_modules.h"
 #include "core/app/termination.h"
 #include "core/async/latch.h"
+#include "core/update/desktop_update_action.h"
+#include "core/update/desktop_update_service.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -17,11 +19,20 @@ int main(int argc, char** argv)
     int status = 0;
     {
         vantel::MainWindow window;
-        QObject::connect(&window, &vantel::MainWindow::checkForUpdates, [] { qInfo() << "update check requested"; });
+        // The update menu: enabled while the updater can check; its action
+        // runs a check whose outcome the update pill and dialog show.
+        auto* updateMenu = vantel::UpdateMenuChannel::instance();
+        QObject::connect(updateMenu, &vantel::UpdateMenuChannel::updaterReadyChanged, &window,
+                         &vantel::MainWindow::setUpdaterReady);
+        QObject::connect(&window, &vantel::MainWindow::checkForUpdates, updateMenu,
+                         &vantel::UpdateMenuChannel::requestCheck);
+        vantel::DesktopUpdateActionOverlay::install(window.host());
         // A signal (log-out, kill) quits like the menu's Quit.
         vantel::onTerminationSignal(&window, [&window] { window.quit(); });
         window.show();
         vantel::detach(vantel::startApplication(window.host()), "start-up");
+        vantel::detach([]() -> QCoro::Task<> { co_await vantel::DesktopUpdateService::instance()->initialize(); }(),
+                       "updater");
         status = app.exec();
     }  // the interface goes first: its providers write what they still hold
     vantel::shutdownApplication();

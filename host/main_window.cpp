@@ -13,6 +13,7 @@ MainWindow::MainWindow()
     auto* appMenu = menuBar()->addMenu(QStringLiteral("&Vantel"));
     m_checkUpdates = appMenu->addAction(QStringLiteral("Check for Updates…"));
     connect(m_checkUpdates, &QAction::triggered, this, &MainWindow::checkForUpdates);
+    m_checkUpdates->setEnabled(false);  // until the updater says checks are possible
     appMenu->addSeparator();
     m_quit = appMenu->addAction(QStringLiteral("&Quit"), QKeySequence::Quit, this, &QWidget::close);
     m_host = new QWidget;

@@ -11,6 +11,7 @@ packages=(
   qcoro-qt6-dev libboost-json1.81-dev libssl-dev openssl zlib1g-dev
   qtkeychain-qt6-dev libquazip1-qt6-dev
   libsimdjson-dev
+  qt6-webengine-dev qt6-pdf-dev
   xvfb xauth dbus gnome-keyring fonts-dejavu-core fonts-noto-core
 )
 

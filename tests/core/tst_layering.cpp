@@ -12,12 +12,11 @@ namespace {
 // Lowest first. Keep docs/ARCHITECTURE.md's list in step with this one.
 const QStringList kLayers{
     QStringLiteral("log"),     QStringLiteral("module"),  QStringLiteral("json"),       QStringLiteral("async"),
-    QStringLiteral("hooks"),   QStringLiteral("files"),   QStringLiteral("records"),    QStringLiteral("constant"),
+    QStringLiteral("hooks"),   QStringLiteral("files"),   QStringLiteral("records"),    QStringLiteral("format"),
     QStringLiteral("env"),     QStringLiteral("state"),   QStringLiteral("session"),    QStringLiteral("storage"),
-    QStringLiteral("l10n"),    QStringLiteral("layout"),  QStringLiteral("net"),        QStringLiteral("workbook"),
-    QStringLiteral("pagination"), QStringLiteral("routing"), QStringLiteral("ui"),      QStringLiteral("payment"),
-    QStringLiteral("theme"),
-    QStringLiteral("app"),
+    QStringLiteral("l10n"),    QStringLiteral("layout"),  QStringLiteral("net"),        QStringLiteral("constant"),
+    QStringLiteral("workbook"), QStringLiteral("pagination"), QStringLiteral("routing"), QStringLiteral("ui"),
+    QStringLiteral("payment"), QStringLiteral("update"),  QStringLiteral("theme"),      QStringLiteral("app"),
 };
 
 }  // namespace

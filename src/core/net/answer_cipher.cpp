@@ -166,6 +166,32 @@ boost::json::value decryptAnswerText(const QByteArray& base64Text, const QString
     return out;
 }
 
+MyEncryptionClass::KeyAndIV MyEncryptionClass::deriveKeyAndIV(const QString& passphrase, const QByteArray& salt)
+{
+    if (salt.size() != kSaltSize)
+        fail("the salt must have 8 bytes");
+    Secret<32> key;
+    Secret<16> iv;
+    QByteArray pass = passphraseBytes(passphrase);
+    const int derived = EVP_BytesToKey(EVP_aes_256_cbc(), EVP_md5(), reinterpret_cast<const unsigned char*>(salt.constData()),
+                                       reinterpret_cast<const unsigned char*>(pass.constData()), int(pass.size()), 1,
+                                       key.bytes, iv.bytes);
+    OPENSSL_cleanse(pass.data(), size_t(pass.size()));
+    if (derived != 32)
+        fail("key derivation failed");
+    return {QByteArray(reinterpret_cast<const char*>(key.bytes), 32), QByteArray(reinterpret_cast<const char*>(iv.bytes), 16)};
+}
+
+QString MyEncryptionClass::decryptAESCryptoJS(const QByteArray& base64Text, const QString& passphrase)
+{
+    return QString::fromUtf8(decryptPayload(base64Text, passphrase));
+}
+
+boost::json::value decryptAndDecodeResponsePayload(const QByteArray& base64Text, const QString& passphrase)
+{
+    return decryptAnswerText(base64Text, passphrase);
+}
+
 namespace {
 
 DecryptedAnswer decryptAndDecodeNow(const QByteArray& base64Text, const QString& passphrase,

@@ -51,6 +51,27 @@ inline constexpr qsizetype kAnswerWorkerThreshold = 8192;
 // Throws AnswerDecryptError.
 boost::json::value decryptAnswerText(const QByteArray& base64Text, const QString& passphrase);
 
+// The decryption under the names the service's other clients use for it.
+class MyEncryptionClass {
+public:
+    // The build's passphrase (AppEnv::decrpt), read at first use.
+    static const QString& passphrase();
+    struct KeyAndIV {
+        QByteArray keyBtyes;  // 32 bytes
+        QByteArray ivBtyes;   // 16 bytes
+    };
+    // EVP_BytesToKey with MD5, one round, over the passphrase's code units cut
+    // to 8 bits and the 8-byte salt.
+    static KeyAndIV deriveKeyAndIV(const QString& passphrase, const QByteArray& salt);
+    // The base64 payload's plain text (malformed UTF-8 replaced). Throws
+    // AnswerDecryptError.
+    static QString decryptAESCryptoJS(const QByteArray& base64Text, const QString& passphrase = MyEncryptionClass::passphrase());
+};
+
+// Decrypts and parses in one go (decryptAnswerText).
+boost::json::value decryptAndDecodeResponsePayload(const QByteArray& base64Text,
+                                                   const QString& passphrase = MyEncryptionClass::passphrase());
+
 // The pipeline's entry point: takes the value of the "encrypt" member as it
 // came (any JSON value). A value that is not a string fails. Payloads below
 // kAnswerWorkerThreshold are handled inline; longer ones on a one-shot worker

@@ -253,7 +253,7 @@ QString paymentTypeOf(const bj::object& extra)
 
 // Hands a sign-in the answer carries (a "token" with its "user") over to the
 // session commit; nothing when the answer has no token.
-QCoro::Task<> saveUserToLocal(bj::value answer, SessionCommit commit, std::shared_ptr<ServiceLocal> accounts)
+QCoro::Task<> saveUserToLocal(bj::value answer, FormSessionCommit commit, std::shared_ptr<ServiceLocal> accounts)
 {
     const bj::value* token = optionalMember(answer, "token");
     if (!token)
@@ -276,7 +276,7 @@ QCoro::Task<> saveUserToLocal(bj::value answer, SessionCommit commit, std::share
 struct ApplyCall {
     ClientPtr v3;
     std::shared_ptr<ServiceLocal> accounts;
-    SessionCommit commit;
+    FormSessionCommit commit;
     QString instituteId;
     bool storeAccount = false;
     bool byPhone = false;
@@ -556,7 +556,7 @@ std::optional<Resolved> resolveSubject(const NestedFormChecklist& field, const Q
 
 // ---- ServiceForm ----
 
-ServiceForm::ServiceForm(ApiClients clients, std::shared_ptr<ServiceLocal> accounts, SessionCommit commit)
+ServiceForm::ServiceForm(ApiClients clients, std::shared_ptr<ServiceLocal> accounts, FormSessionCommit commit)
     : m_c(std::move(clients)), m_accounts(std::move(accounts)), m_commit(std::move(commit))
 {
 }
@@ -1203,7 +1203,7 @@ const state::Provider<state::AsyncHolderPtr<std::shared_ptr<AbForm>>> serviceFor
     state::asyncProvider<std::shared_ptr<AbForm>>(
         [](state::Ref& ref) -> QCoro::Task<std::shared_ptr<AbForm>> {
             ApiClients clients = ref.watch(apiClientsProvider);
-            SessionCommit commit = ref.watch(formSessionCommitProvider);
+            FormSessionCommit commit = ref.watch(formSessionCommitProvider);
             std::shared_ptr<ServiceLocal> accounts = co_await awaitValue(ref, ref.watch(localDataBaseProvider));
             co_return std::make_shared<ServiceForm>(std::move(clients), std::move(accounts), std::move(commit));
         },

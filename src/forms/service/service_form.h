@@ -16,7 +16,7 @@ class ServiceLocal;
 // holding "/" or "?" stays one segment.
 class ServiceForm : public AbForm {
 public:
-    ServiceForm(ApiClients clients, std::shared_ptr<ServiceLocal> accounts, SessionCommit commit);
+    ServiceForm(ApiClients clients, std::shared_ptr<ServiceLocal> accounts, FormSessionCommit commit);
 
     QCoro::Task<FormSections> getApplicationStudentForm(QString administratorId, QString applicationId) override;
     QCoro::Task<FormSections> getDepartStudentForm(QString departmentId) override;
@@ -109,7 +109,7 @@ public:
 private:
     ApiClients m_c;
     std::shared_ptr<ServiceLocal> m_accounts;
-    SessionCommit m_commit;
+    FormSessionCommit m_commit;
 };
 
 // Waits until the accounts store is open, then builds one ServiceForm for all

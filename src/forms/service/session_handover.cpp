@@ -1,25 +1,17 @@
 #include "forms/service/session_handover.h"
 
 #include "core/app/restart.h"
-#include "core/storage/local_storage_service.h"
-#include "core/storage/service_local.h"
+#include "core/app/session_commit.h"
 
 namespace vantel {
 
 QCoro::Task<> commitFormSignIn(SessionHandover handover)
 {
-    if (!co_await LocalStorageService::tokenSet(handover.account.sessionId.value))
-        throw std::runtime_error("the sign-in token was not stored");
-    if (handover.accounts)
-        co_await handover.accounts->saveUserToLocal(handover.account);
-    if (handover.role == AuthRole::user)
-        LocalStorageService::userIdSet(handover.roleId);
-    // One restart builds the tree of the new identity.
-    if (AppRoot* root = AppRoot::current())
-        co_await restartMyApp(root);
+    co_await commitSession(QPointer<QWidget>(AppRoot::current()), std::move(handover.accounts),
+                           SessionCommit{handover.role, std::move(handover.roleId), std::move(handover.account)});
 }
 
-const state::Provider<SessionCommit> formSessionCommitProvider(
-    [](state::Ref&) -> SessionCommit { return commitFormSignIn; }, {false, "formSessionCommitProvider"});
+const state::Provider<FormSessionCommit> formSessionCommitProvider(
+    [](state::Ref&) -> FormSessionCommit { return commitFormSignIn; }, {false, "formSessionCommitProvider"});
 
 }  // namespace vantel

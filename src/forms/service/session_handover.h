@@ -7,10 +7,8 @@
 // commit needs (the role, the role id and the account with its token) and
 // hands it over here; it never writes the session itself.
 //
-// SEAM: the sign-in work's one session commit (`commitSession`) is the owner
-// of this order. Until it is wired into `formSessionCommitProvider`, the
-// interim `commitFormSignIn` keeps the same order: token in the secure store
-// and account saved before the role switches, then one restart.
+// The writing is the sign-in's one session commit (`commitSession`): the
+// account saved, the token in the secure store, the role id, one restart.
 
 #include "core/session/auth_role.h"
 #include "core/state/scope.h"
@@ -32,14 +30,14 @@ struct SessionHandover {
     std::shared_ptr<ServiceLocal> accounts;  // the accounts store the form service holds
 };
 
-using SessionCommit = std::function<QCoro::Task<>(SessionHandover)>;
+using FormSessionCommit = std::function<QCoro::Task<>(SessionHandover)>;
 
 // The commit the form service uses; `commitFormSignIn` unless overridden
 // (tests record the handover instead).
-extern const state::Provider<SessionCommit> formSessionCommitProvider;
+extern const state::Provider<FormSessionCommit> formSessionCommitProvider;
 
-// Interim commit, in the order the session commit keeps. Throws when the
-// token or the account cannot be stored; the role is not switched then.
+// `commitSession` for the handed-over account, restarting the current root.
+// Throws when the session cannot be written; nothing is switched then.
 QCoro::Task<> commitFormSignIn(SessionHandover handover);
 
 }  // namespace vantel

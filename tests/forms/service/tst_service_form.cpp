@@ -10,6 +10,7 @@
 #include "core/session/auth_role.h"
 #include "core/storage/record_database.h"
 #include "core/storage/secret_store.h"
+#include "core/storage/local_storage_service.h"
 #include "core/storage/service_local.h"
 #include "forms/form_test_support.h"
 #include "forms/service/form_providers.h"
@@ -17,6 +18,7 @@
 #include "forms/service/form_submission.h"
 #include "forms/service/service_form.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace vantel;
@@ -934,9 +936,10 @@ private Q_SLOTS:
         QCOMPARE(s.handovers->size(), size_t(1));
     }
 
-    // The commit keeps the session commit's order: the token in the secure
-    // store and the account saved before the role switches.
-    void commitOrder()
+    // The hand-over goes through the session commit: the account, the token
+    // (secure store) and the user id are written; without a root to restart
+    // the commit fails after writing, and the role notifier is not told.
+    void commitGoesThroughTheSessionCommit()
     {
         TestProfile profile;
         DatabaseConfig::resetForTests();
@@ -946,22 +949,23 @@ private Q_SLOTS:
                 QCoro::waitFor(DatabaseConfig::getDatabaseInstance(DatabaseConfig::scannedSerialNo())));
             AppAuthNotifier notifier;
             AppAuthNotifier::setCurrent(&notifier);
-            QStringList seenAtSwitch;
-            connect(&notifier, &AppAuthNotifier::changed, this, [&] {
-                const SecretStore::ReadResult token = QCoro::waitFor(SecretStore::instance().read(u"tokenId"_s));
-                const auto rows = accounts->database()->records(QString::fromLatin1(ServiceLocal::mainStore));
-                seenAtSwitch << LocalStorageService::tokenGet() << token.value << QString::number(rows.size())
-                             << LocalStorageService::userIdGet();
-            });
+            QSignalSpy switched(&notifier, &AppAuthNotifier::changed);
             PrimaryUser account;
             account.userId = u"u81"_s;
             account.sessionId = u"applicant-token-81"_s;
             account.name = u"Asha Patil"_s;
             account.userName = u"asha.patil"_s;
             account.typeLogin = u"User"_s;
-            QCoro::waitFor(commitFormSignIn(SessionHandover{AuthRole::user, u"u81"_s, account, accounts}));
-            QCOMPARE(seenAtSwitch, (QStringList{u"applicant-token-81"_s, u"applicant-token-81"_s, u"1"_s, u"u81"_s}));
-            QCOMPARE(notifier.role(), AuthRole::user);
+            bool threw = false;
+            try {
+                QCoro::waitFor(commitFormSignIn(SessionHandover{AuthRole::user, u"u81"_s, account, accounts}));
+            } catch (const std::runtime_error&) {
+                threw = true;  // no root to restart here
+            }
+            QVERIFY(threw);
+            QCOMPARE(switched.count(), 0);
+            QCOMPARE(QCoro::waitFor(SecretStore::instance().read(u"tokenId"_s)).value, u"applicant-token-81"_s);
+            QCOMPARE(LocalStorageService::userIdGet(), u"u81"_s);
             const std::vector<PrimaryUser> stored = QCoro::waitFor(accounts->users());
             QCOMPARE(stored.size(), size_t(1));
             QCOMPARE(stored.front().sessionId.value, u"applicant-token-81"_s);
