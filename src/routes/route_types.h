@@ -9,6 +9,8 @@
 // day; the owning subsystem replaces a declaration here with its full record
 // (same name) when it is built.
 
+#include "forms/model/form_model.h"
+
 #include <QString>
 
 #include <boost/json/object.hpp>
@@ -54,7 +56,6 @@ struct AllExpense {};           // one expense of a finance unit
 struct AllBankaccount {};       // one bank account of a finance unit
 struct BookDetail {};           // one book of a library
 struct StudentAdmissionFee {};  // one admission fee card of a student
-struct FormSection {};          // one section of a dynamic form
 
 // The extra object of the event registration previews: the filled sections
 // ("newForm") and the user's data ("userData").

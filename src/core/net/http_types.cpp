@@ -1,5 +1,7 @@
 #include "core/net/http_types.h"
 
+#include "core/net/request_log.h"
+
 #include "core/records/record_codec.h"
 
 namespace vantel {
@@ -36,7 +38,7 @@ RequestFailure::RequestFailure(FailureKind k, HttpRequest r, std::optional<HttpR
     , message(std::move(m))
 {
     request.headers.clear();
-    QString path = request.path;
+    QString path = redactedPath(request.path);
     if (const qsizetype q = path.indexOf(u'?'); q >= 0)
         path.truncate(q);
     m_what = std::string(failureKindName(kind));

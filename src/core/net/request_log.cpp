@@ -1,6 +1,48 @@
 #include "core/net/request_log.h"
 
+#include <QReadWriteLock>
+
 namespace vantel {
+
+namespace {
+
+struct SecretPrefixes {
+    QReadWriteLock lock;
+    QStringList prefixes;
+};
+
+SecretPrefixes& secretPrefixes()
+{
+    static SecretPrefixes s;
+    return s;
+}
+
+}  // namespace
+
+void addSecretPathPrefix(const QString& prefix)
+{
+    auto& s = secretPrefixes();
+    QWriteLocker locker(&s.lock);
+    if (!s.prefixes.contains(prefix))
+        s.prefixes << prefix;
+}
+
+QString redactedPath(const QString& path)
+{
+    auto& s = secretPrefixes();
+    QReadLocker locker(&s.lock);
+    for (const QString& prefix : s.prefixes) {
+        if (!path.startsWith(prefix))
+            continue;
+        qsizetype end = path.size();
+        for (const QChar stop : {u'/', u'?'})
+            if (const qsizetype at = path.indexOf(stop, prefix.size()); at >= 0 && at < end)
+                end = at;
+        if (end > prefix.size())
+            return path.left(prefix.size()) + QStringLiteral("***") + path.mid(end);
+    }
+    return path;
+}
 
 bool isHarmlessQueryName(QStringView name) { return name == u"page" || name == u"limit"; }
 
@@ -22,7 +64,7 @@ QString maskQueryText(const QString& raw)
 
 QString redactedTarget(const QString& path, const Query& query)
 {
-    QString target = path;
+    QString target = redactedPath(path);
     QStringList parts;
     if (const qsizetype q = target.indexOf(u'?'); q >= 0) {
         parts << maskQueryText(target.mid(q + 1));

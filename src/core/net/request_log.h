@@ -13,6 +13,13 @@ namespace vantel {
 
 // The path without its own query, then the query with values masked.
 QString redactedTarget(const QString& path, const Query& query);
+
+// Paths that carry a secret as a segment (an identity number the service
+// wants in its path): the segment after a registered prefix shows as "***"
+// in log lines and failure texts. Modules register theirs at load time.
+void addSecretPathPrefix(const QString& prefix);
+// The path with such segments masked.
+QString redactedPath(const QString& path);
 bool isHarmlessQueryName(QStringView name);
 
 void logRequest(const HttpRequest& request, int status, const RequestFailure* failure, qint64 ms);
