@@ -94,19 +94,26 @@ int main(int argc, char** argv)
     };
     // The first page arrived with the list; appended pages: rows 20..., 9,980.
     const double start = avg(0, 10), end = avg(ms.size() - 10, ms.size());
-    double worst = 0;
+    // The first frame also runs what the appends left queued (the loop above
+    // never returns to the event loop between pages, as a running program
+    // does), so the frames after it are given apart.
+    double worst = 0, worstAfterFirst = 0;
     auto* bar = list.view()->verticalScrollBar();
     for (int v = 0; v <= bar->maximum(); v += list.view()->viewport()->height() / 2) {
         t.start();
         bar->setValue(v);
         list.view()->viewport()->repaint();
         QCoreApplication::processEvents();
-        worst = std::max(worst, t.nsecsElapsed() / 1e6);
+        const double frame = t.nsecsElapsed() / 1e6;
+        worst = std::max(worst, frame);
+        if (v > 0)
+            worstAfterFirst = std::max(worstAfterFirst, frame);
     }
     std::printf("rows: %d in %zu appended pages\n", list.model().rowCount(), ms.size());
     std::printf("time per appended page: %.3f ms at the start (rows 20-220), %.3f ms at the end (rows 9,800-10,000), ratio %.2f\n",
                 start, end, end / start);
     std::printf("memory per row: %.0f bytes (resident growth %ld kB)\n", (after - before) * 1024.0 / 9980.0, after - before);
-    std::printf("longest frame while scrolling the whole list: %.2f ms\n", worst);
+    std::printf("longest frame while scrolling the whole list: %.2f ms (after the first frame: %.2f ms)\n", worst,
+                worstAfterFirst);
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "core/ui/render/async_view.h"
 #include "core/ui/theme/theme.h"
 #include "core/ui/widgets/buttons.h"
+#include "core/l10n/localization.h"
 #include "core/ui/widgets/display.h"
 #include "core/ui/widgets/dot_loader.h"
 #include "core/ui/widgets/dropdowns.h"
@@ -22,6 +23,7 @@
 #include <QGridLayout>
 #include <QTableWidget>
 #include <QHeaderView>
+#include <QToolButton>
 #include <QTest>
 
 using namespace vantel;
@@ -147,6 +149,67 @@ private Q_SLOTS:
                       ShimmerPaginationFooter(), ShimmerProgressValueTrack(0.426, 10)}),
               QSize(800, 900));
 
+        // The other skeleton layouts: rows and tiles in one host, cards, blocks.
+        auto* rows = column({ShimmerStaffRow(), ShimmerFinanceListRow(), ShimmerFinanceListRow({.showIndex = true, .squareAvatar = true, .showSecondary = false, .showTrailingIcon = true}),
+                             ShimmerCommentRow(true), ShimmerNotificationTile(true), ShimmerNotificationTile(false),
+                             ShimmerTodaysActivityRow(true), ShimmerStatTile(true), ShimmerDesignationCard(), ShimmerCalendarStrip()});
+        shoot(QStringLiteral("skeleton-rows"), column({new ShimmerHost(rows, QStringLiteral("Loading")), ShimmerSelectionRow(true, true, 36)}),
+              QSize(800, 1000));
+        auto* cards = new QWidget;
+        auto* cardsLayout = new QHBoxLayout(cards);
+        cardsLayout->addWidget(new ShimmerHost(ShimmerPostCard(), QStringLiteral("Loading post")), 1, Qt::AlignTop);
+        cardsLayout->addWidget(column({ShimmerTimetableList(), ShimmerInfoCard(true, true, 3), ShimmerMenuCard()}), 1);
+        shoot(QStringLiteral("skeleton-cards"), cards, QSize(1100, 760));
+        shoot(QStringLiteral("skeleton-blocks"),
+              column({ShimmerTopBar(true, true, true, true), ShimmerPostComposer(), ShimmerSliverAvatarRowGrid(),
+                      ShimmerSliverVideoRowList(), ShimmerRecommendationPanel(), ShimmerFinanceList(1),
+                      ShimmerDesignationList(1, QStringLiteral("Loading designations"))}),
+              QSize(900, 1250));
+
+        // Feed toggles, fee badges, glass, sign-in and option fields, the
+        // caller-kept dropdown, the member look-up, a dropdown that failed.
+        auto* toggles = new QWidget;
+        auto* tl = new QHBoxLayout(toggles);
+        auto noop = [](bool liked) -> QCoro::Task<bool> { co_return !liked; };
+        tl->addWidget(new AnimatedLikeButton(false, noop, QStringLiteral("Need Help"), {}, QStringLiteral("assets/svg/help.svg")));
+        tl->addWidget(new AnimatedLikeButton(true, noop, QStringLiteral("Answer"), {}, QStringLiteral("assets/svg/comment.svg")));
+        tl->addWidget(new AnimatedLikeButton(false, noop, QStringLiteral("Share"), {}, QStringLiteral("assets/svg/share.svg")));
+        auto* saved = new AnimatedLikeButton(true, noop, tx("save"), QStringLiteral("assets/svg/bookmark_filled.svg"),
+                                             QStringLiteral("assets/svg/bookmark.svg"));
+        saved->setBurstPhase(0.3);
+        tl->addWidget(saved);
+        tl->addSpacing(30);
+        tl->addWidget(new PolyGoneWidget(argb(0xFFB7E4C7), argb(0xFFD8F3DC), QStringLiteral("Paid"), QStringLiteral("₹ 4,500")));
+        tl->addWidget(new PolyGoneWidget(argb(0xFFFFD6A5), argb(0xFFFFE8CC), QStringLiteral("Pending")));
+        auto* backdrop = new QLabel;
+        backdrop->setAutoFillBackground(true);
+        backdrop->setStyleSheet(QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:1, y2:1, stop:0 #3a7bd5, stop:1 #00d2ff);"));
+        backdrop->setFixedSize(220, 100);
+        auto* glass = new GlassMorphism(new QLabel(QStringLiteral("  Glass card")), 0.2, 0.2, backdrop);
+        glass->setGeometry(30, 20, 160, 60);
+        tl->addWidget(backdrop);
+        tl->addStretch(1);
+        LeadFieldOptions user{.iconAsset = QStringLiteral("assets/svg/phone.svg"), .placeholder = QStringLiteral("Enter your phone number"),
+                              .title = QStringLiteral("Phone number"), .numberKeyboard = true};
+        LeadFieldOptions password{.iconAsset = QStringLiteral("assets/svg/lockon.svg"), .placeholder = QStringLiteral("Enter your password"),
+                                  .title = QStringLiteral("Password"), .validator = [](const QString& t) {
+                                      return t.isEmpty() ? QStringLiteral("Please enter your password") : QString();
+                                  }, .obscureText = true};
+        auto* passwordField = new LeadTextformField(password);
+        passwordField->validate();
+        auto* remove = new QToolButton;
+        remove->setIcon(hugeQIcon(IconName::close, scheme().error, 18));
+        auto* member = new DropSelectionWidget(QStringLiteral("Member"), QStringLiteral("Search a member by name"),
+                                               [](QString) -> QCoro::Task<QList<DropSelectionWidget::Record>> { co_return {}; });
+        member->field()->setText(QStringLiteral("Asha Rao"));
+        shoot(QStringLiteral("widgets-more"),
+              column({toggles, new LeadTextformField(user), passwordField,
+                      new OptionTextFormField(QStringLiteral("Option 1"), QStringLiteral("Library hours"), remove, 35),
+                      new EditDropDownMenu2<int>(QStringLiteral("Series"), QStringLiteral("Select a series"),
+                                                 {{1, QStringLiteral("Science")}, {2, QStringLiteral("Arts")}}, [](const int&) {}, 1),
+                      member, EmptyDropdown(QStringLiteral("Error"), QStringLiteral("Error"), [] {})}),
+              QSize(800, 820));
+
         auto* chips = new QWidget;
         auto* cl = new QHBoxLayout(chips);
         cl->addWidget(new StatusChip(AppStatusKind::completed, QStringLiteral("Completed")));
@@ -197,13 +260,13 @@ private Q_SLOTS:
             QTest::qWait(30);
             QVERIFY(window.grab().save(outDir() + QStringLiteral("/toasts-") + (dark ? "dark" : "light") + QStringLiteral(".png")));
             auto confirm = showConfirmationDialog(&window);
-            QTest::qWait(30);
+            QTest::qWait(250);  // past the opening fade
             QVERIFY(window.grab().save(outDir() + QStringLiteral("/confirm-") + (dark ? "dark" : "light") + QStringLiteral(".png")));
             window.findChild<Modal*>()->dismiss();
             ProgressOverlay progress = showActionProgressSkeleton(&window);
             for (auto* l : window.findChildren<VantelDotLoader*>())
                 l->setPhase(0.3);
-            QTest::qWait(30);
+            QTest::qWait(250);
             QVERIFY(window.grab().save(outDir() + QStringLiteral("/progress-") + (dark ? "dark" : "light") + QStringLiteral(".png")));
             progress.close();
             QTest::qWait(10);

@@ -8,11 +8,11 @@
 #include "core/storage/local_storage_service.h"
 #include "core/ui/theme/text_styles.h"
 #include "core/ui/widgets/error_page.h"
+#include "core/ui/widgets/modal.h"
 #include "core/ui/widgets/my_image.h"
 
 #include <QDebug>
-#include <QDialog>
-#include <QDialogButtonBox>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPixmapCache>
@@ -20,8 +20,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include <QCoroSignal>
 
+#include <any>
 #include <optional>
 
 namespace vantel {
@@ -118,33 +118,32 @@ QCoro::Task<> restartMyApp(QPointer<QWidget> context)
 
 namespace {
 
-class SessionDialog : public QDialog {
-public:
-    explicit SessionDialog(QWidget* parent) : QDialog(parent)
-    {
-        setObjectName(QStringLiteral("SessionExpiredDialog"));
-        setWindowTitle(QStringLiteral("Session expired"));
-        setModal(true);
-        setWindowFlag(Qt::WindowCloseButtonHint, false);
-        setMinimumWidth(380);
-        auto* layout = new QVBoxLayout(this);
-        layout->setContentsMargins(24, 20, 24, 18);
-        layout->addWidget(new ui::StyledLabel(QStringLiteral("Session expired"), ui::TextStyle::headlineLarge));
-        layout->addSpacing(10);
-        auto* text = new ui::StyledLabel(QStringLiteral("Session expired. Please login again."), ui::TextStyle::bodyLarge);
-        text->setWordWrap(true);
-        layout->addWidget(text);
-        layout->addSpacing(18);
-        auto* buttons = new QDialogButtonBox;
-        auto* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-        ok->setProperty("kind", QStringLiteral("text"));
-        ok->setCursor(Qt::PointingHandCursor);
-        connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-        layout->addWidget(buttons);
-    }
-    // Only "OK" closes it: Escape and the window's close do nothing.
-    void reject() override {}
-};
+// The body of the session-expired dialog, shown through showModal: only
+// "OK" closes it (no barrier tap, no Escape).
+QWidget* sessionDialog(ui::Modal* modal)
+{
+    auto* body = new QWidget;
+    auto* layout = new QVBoxLayout(body);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new ui::StyledLabel(QStringLiteral("Session expired"), ui::TextStyle::headlineLarge));
+    layout->addSpacing(10);
+    auto* text = new ui::StyledLabel(QStringLiteral("Session expired. Please login again."), ui::TextStyle::bodyLarge);
+    text->setWordWrap(true);
+    layout->addWidget(text);
+    layout->addSpacing(18);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    auto* ok = new QPushButton(QStringLiteral("OK"));
+    ok->setProperty("kind", QStringLiteral("text"));
+    ok->setCursor(Qt::PointingHandCursor);
+    QObject::connect(ok, &QPushButton::clicked, modal, [modal] { modal->close(std::any(true)); });
+    buttons->addWidget(ok);
+    layout->addLayout(buttons);
+    QWidget* panel = ui::dialogPanel(body, 420);
+    panel->setObjectName(QStringLiteral("SessionExpiredDialog"));
+    panel->setAccessibleName(QStringLiteral("Session expired"));
+    return panel;
+}
 
 std::optional<SharedCompletion>& flowSlot()
 {
@@ -176,14 +175,8 @@ QCoro::Task<> runFlow(SharedCompletion done)
     bool failed = false;
     try {
         QPointer<QWidget> ctx = rootContext();
-        if (ctx) {
-            // Deleted only after the wait: the awaiter resumes through the event
-            // loop and a sender deleted before that would never resume it.
-            auto* dialog = new SessionDialog(ctx->window());
-            dialog->open();
-            co_await qCoro(dialog, &QDialog::finished);
-            dialog->deleteLater();
-        }
+        if (ctx)
+            co_await ui::showModal<bool>(ctx, sessionDialog, {.barrierDismissible = false});
         co_await clearAndGoLogin();
     } catch (...) {
         failed = true;

@@ -129,11 +129,8 @@ QCoro::Task<> MasterPagination<T>::getPosts()
             {.page = page, .errorMessage = QString(), .initialLoaded = true, .isPaginationLoading = false}));
         co_return;
     }
-    std::vector<T> posts;
-    posts.reserve(old.posts().size() + rows.size());
-    posts.insert(posts.end(), old.posts().begin(), old.posts().end());
-    posts.insert(posts.end(), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
-    this->setState(MasterPaginationModel<T>(std::move(posts), old.page() + 1, QString(), true, false));
+    // Appended in place to the rows the states share: no copy of the rows before.
+    this->setState(MasterPaginationModel<T>(old.posts().appended(std::move(rows)), old.page() + 1, QString(), true, false));
 }
 
 template <typename T>

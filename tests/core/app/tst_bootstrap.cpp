@@ -8,7 +8,6 @@
 #include "support/profile/test_profile.h"
 
 #include <QApplication>
-#include <QDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -110,9 +109,9 @@ private Q_SLOTS:
         QTRY_COMPARE(locationOf(root), QStringLiteral("/dashboard"));
         for (int i = 0; i < 10; ++i)
             detach(SessionExpiredHandler::show());
-        QDialog* dialog = nullptr;
-        QTRY_VERIFY((dialog = root.window()->findChild<QDialog*>(QStringLiteral("SessionExpiredDialog"))) != nullptr);
-        QCOMPARE(root.window()->findChildren<QDialog*>(QStringLiteral("SessionExpiredDialog")).size(), 1);
+        QWidget* dialog = nullptr;
+        QTRY_VERIFY((dialog = root.window()->findChild<QWidget*>(QStringLiteral("SessionExpiredDialog"))) != nullptr);
+        QCOMPARE(root.window()->findChildren<QWidget*>(QStringLiteral("SessionExpiredDialog")).size(), 1);
         QTest::keyClick(dialog, Qt::Key_Escape);  // refuses to close
         QVERIFY(dialog->isVisible());
         dialog->findChild<QPushButton*>()->click();

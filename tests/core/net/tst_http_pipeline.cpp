@@ -8,7 +8,7 @@
 #include "core/net/token_refresh.h"
 #include "member/shell/service_pannel.h"
 
-#include <QDialog>
+#include <QPushButton>
 #include <QElapsedTimer>
 #include <QTcpServer>
 #include <QWidget>
@@ -39,10 +39,10 @@ std::optional<QString> header(const RecordedRequest& r, const QByteArray& name)
     return QString::fromUtf8(r.headers.value(name));
 }
 
-QList<QDialog*> sessionDialogs(QWidget* window)
+QList<QWidget*> sessionDialogs(QWidget* window)
 {
-    QList<QDialog*> out;
-    for (QDialog* d : window->findChildren<QDialog*>(u"SessionExpiredDialog"_s))
+    QList<QWidget*> out;
+    for (QWidget* d : window->findChildren<QWidget*>(u"SessionExpiredDialog"_s))
         if (d->isVisible())
             out << d;
     return out;
@@ -669,7 +669,7 @@ void TstHttpPipeline::tenUnauthorizedAnswersShowOneSessionDialog()
     QVERIFY(SessionExpiredHandler::running());
     QCOMPARE(int(sessionDialogs(&window).size()), 1);
 
-    sessionDialogs(&window).constFirst()->accept();
+    sessionDialogs(&window).constFirst()->findChild<QPushButton*>()->click();  // "OK"
     QVERIFY(QTest::qWaitFor([] { return !SessionExpiredHandler::running(); }));
     setRootContext(nullptr);
 }

@@ -272,6 +272,35 @@ private Q_SLOTS:
         QVERIFY(watched.expired());
     }
 
+    // Successive states share one store of rows: appending copies nothing, an
+    // older state keeps its own length, and appending to an older state leaves
+    // the newer one as it was.
+    void statesShareRowsAndKeepTheirLength()
+    {
+        const PagedRows<int> first(rowsOf(1, 20));
+        const int* row0 = &first[0];
+        const PagedRows<int> second = first.appended(rowsOf(2, 20));
+        const PagedRows<int> third = second.appended(rowsOf(3, 5));
+        QCOMPARE(first.size(), size_t(20));
+        QCOMPARE(second.size(), size_t(40));
+        QCOMPARE(third, expectedRows({20, 20, 5}));
+        QCOMPARE(&third[0], row0);  // the same row: neither moved nor copied
+        QCOMPARE(first, rowsOf(1, 20));
+        QCOMPARE(std::vector<int>(first.begin(), first.end()), rowsOf(1, 20));
+
+        // A branch from an older state: the newer states are untouched.
+        const PagedRows<int> branch = first.appended(rowsOf(9, 3));
+        std::vector<int> branched = rowsOf(1, 20);
+        for (int r : rowsOf(9, 3))
+            branched.push_back(r);
+        QCOMPARE(branch, branched);
+        QCOMPARE(second, expectedRows({20, 20}));
+        QCOMPARE(third, expectedRows({20, 20, 5}));
+        QVERIFY(&branch[0] != row0);
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, first.at(20));
+        QCOMPARE(PagedRows<int>().appended({}), PagedRows<int>());
+    }
+
     // A fault of the program is not shown as a failed list: it reaches the caller.
     void programFaultPropagates()
     {

@@ -4,12 +4,15 @@
 
 #include "core/async/latch.h"
 #include "core/state/scope.h"
+#include "core/ui/render/api_data_handler.h"
 #include "core/ui/render/async_view.h"
 #include "core/ui/theme/theme.h"
 #include "core/ui/util/my_utils.h"
 #include "core/ui/widgets/buttons.h"
+#include "core/ui/widgets/display.h"
 #include "core/ui/widgets/dropdowns.h"
 #include "core/ui/widgets/error_page.h"
+#include "core/ui/widgets/fields.h"
 #include "core/ui/widgets/modal.h"
 #include "core/ui/widgets/my_image.h"
 #include "core/ui/widgets/toast.h"
@@ -288,6 +291,13 @@ private Q_SLOTS:
         multi.tapOption(QStringLiteral("A_1"));
         multi.tapOption(QStringLiteral("B_2"));
         QCOMPARE(multi.shownText(), QStringLiteral("1, 2"));
+
+        // A dropdown that goes away with its menu open (its page closed).
+        auto* open = new EditDropDownMenu<int>(QStringLiteral("Pick"), QStringLiteral("Choose"), {{1, QStringLiteral("One")}});
+        open->show();
+        open->openMenu();
+        QVERIFY(open->menu());
+        delete open;
     }
 
     void asyncViewStates()
@@ -328,6 +338,144 @@ private Q_SLOTS:
         for (auto& a : *answers)
             a.fail(std::make_exception_ptr(std::runtime_error("over")));
         QCoreApplication::processEvents();
+    }
+
+    // A dropdown's values that failed to load: a box titled and saying
+    // "Error"; a tap on it loads again.
+    void dropDownApiDataFailureRetriesOnTap()
+    {
+        state::Scope scope;
+        auto answers = std::make_shared<std::vector<SharedResult<QStringList>>>();
+        const auto provider = state::asyncProvider<QStringList>([answers](state::Ref&) -> QCoro::Task<QStringList> {
+            SharedResult<QStringList> a;
+            answers->push_back(a);
+            co_return co_await a.wait();
+        });
+        std::unique_ptr<QWidget> view(ApiDataHandler::handleDropDownApiData<QStringList>(
+            scope, provider.handle(), [](const QStringList& l) { return new QLabel(l.join(u',')); }));
+        view->resize(400, 200);
+        view->show();
+        answers->back().fail(std::make_exception_ptr(std::runtime_error("offline")));
+        QWidget* box = nullptr;
+        QTRY_VERIFY((box = view->findChild<QWidget*>(QStringLiteral("emptyDropdownBox"))));
+        QCOMPARE(view->findChild<StyledLabel*>(QStringLiteral("emptyDropdownTitle"))->fullText(), QStringLiteral("Error"));
+        QCOMPARE(view->findChild<StyledLabel*>(QStringLiteral("emptyDropdownMessage"))->fullText(), QStringLiteral("Error"));
+        QTest::mouseClick(box, Qt::LeftButton);
+        QTRY_COMPARE(answers->size(), size_t(2));
+        answers->back().complete({QStringLiteral("a"), QStringLiteral("b")});
+        QTRY_VERIFY(view->findChild<QLabel*>() && view->findChild<QLabel*>()->text() == QStringLiteral("a,b"));
+    }
+
+    // The end marker of a paged list asks at most once per frame, only when
+    // enough of it shows, and not when the list ended or the marker went
+    // before the frame was over.
+    void sentinelAsksOncePerFrame_data()
+    {
+        QTest::addColumn<QList<double>>("reports");
+        QTest::addColumn<bool>("endsBeforeFrame");
+        QTest::addColumn<bool>("goneBeforeFrame");
+        QTest::addColumn<int>("calls");
+        QTest::newRow("half of it, twice in one frame") << QList<double>{0.5, 0.5} << false << false << 1;
+        QTest::newRow("0.5 % of it") << QList<double>{0.005} << false << false << 0;
+        QTest::newRow("exactly 1 %") << QList<double>{0.01} << false << false << 1;
+        QTest::newRow("list ended before the frame") << QList<double>{1.0} << true << false << 0;
+        QTest::newRow("removed before the frame") << QList<double>{1.0} << false << true << 0;
+    }
+    void sentinelAsksOncePerFrame()
+    {
+        QFETCH(QList<double>, reports);
+        QFETCH(bool, endsBeforeFrame);
+        QFETCH(bool, goneBeforeFrame);
+        QFETCH(int, calls);
+        int loads = 0;
+        bool more = true;
+        auto* sentinel = new SliverPaginationSentinel([&] { ++loads; }, [&] { return more; });
+        for (double r : reports)
+            sentinel->visibilityChanged(r);
+        more = !endsBeforeFrame;
+        if (goneBeforeFrame)
+            delete sentinel;
+        QCoreApplication::processEvents();
+        QCOMPARE(loads, calls);
+        if (!goneBeforeFrame) {
+            QVERIFY(!sentinel->requestPending());
+            delete sentinel;
+        }
+        // Where the marker stands: 32 below the last row.
+        QCOMPARE(SliverPaginationSentinel::visibleFractionAt(0, 0, 32), 1.0);
+        QCOMPARE(SliverPaginationSentinel::visibleFractionAt(984, 1000, 32), 0.5);
+        QCOMPARE(SliverPaginationSentinel::visibleFractionAt(900, 1000, 32), 0.0);
+    }
+
+    // The caller keeps the value of EditDropDownMenu2: a choice is only told.
+    // The search-as-you-type field: suggestions filtered by label, a choice,
+    // editing drops it, leaving with no choice clears the text, the clear
+    // icon empties both.
+    void selectionFields()
+    {
+        std::vector<int> told;
+        EditDropDownMenu2<int> menu(QStringLiteral("Series"), QStringLiteral("Choose"), {{1, QStringLiteral("One")}, {2, QStringLiteral("Two")}},
+                                    [&](const int& v) { told.push_back(v); }, 1);
+        menu.choose(1);
+        QCOMPARE(told, std::vector<int>{2});
+        QCOMPARE(menu.shownText(), QStringLiteral("One"));
+        menu.setSelected(2);
+        QCOMPARE(menu.shownText(), QStringLiteral("Two"));
+
+        using Record = DropSelectionWidget::Record;
+        QStringList asked;
+        QList<Record> chosen;
+        DropSelectionWidget pick(
+            QStringLiteral("Member"), QStringLiteral("Search"),
+            [&asked](QString text) -> QCoro::Task<QList<Record>> {
+                asked << text;
+                co_return QList<Record>{{{QStringLiteral("showValue"), QStringLiteral("Asha Rao")}, {QStringLiteral("id"), QStringLiteral("7")}},
+                                        {{QStringLiteral("showValue"), QStringLiteral("Ravi Kumar")}}};
+            },
+            {}, [&chosen](const Record& r) { chosen << r; });
+        pick.show();
+        pick.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&pick));
+        auto* line = static_cast<QLineEdit*>(pick.field()->input());
+        line->setFocus();
+        QTest::keyClicks(line, QStringLiteral("ash"));
+        QTRY_COMPARE(pick.suggestions(), QStringList{QStringLiteral("Asha Rao")});
+        QCOMPARE(asked.last(), QStringLiteral("ash"));
+        pick.choose(0);
+        QCOMPARE(pick.selected().value(QStringLiteral("id")), QStringLiteral("7"));
+        QCOMPARE(pick.text(), QStringLiteral("Asha Rao"));
+        QCOMPARE(chosen.size(), 1);
+        line->setFocus();
+        QTest::keyClick(line, Qt::Key_Backspace);
+        QVERIFY(pick.selected().isEmpty());  // edited: the choice is gone
+        line->clearFocus();
+        QCOMPARE(pick.text(), QString());  // left without a choice
+        pick.setSelected({{QStringLiteral("showValue"), QStringLiteral("Ravi Kumar")}});
+        QTRY_COMPARE_WITH_TIMEOUT(pick.text(), QStringLiteral("Ravi Kumar"), 3000);  // a preset shows after two seconds
+        line->findChild<QAction*>(QStringLiteral("clearSelection"))->trigger();
+        QVERIFY(pick.selected().isEmpty());
+        QCOMPARE(pick.text(), QString());
+    }
+
+    // The like toggle takes the answer of its action as its state and ignores
+    // taps while the answer is awaited.
+    void likeToggleTakesTheAnswer()
+    {
+        std::vector<bool> given;
+        SharedResult<bool> answer;
+        AnimatedLikeButton like(false, [&](bool liked) -> QCoro::Task<bool> {
+            given.push_back(liked);
+            co_return co_await answer.wait();
+        }, QStringLiteral("Share"), {}, QStringLiteral("assets/svg/share.svg"));
+        like.resize(like.sizeHint());
+        like.show();
+        QTest::mouseClick(&like, Qt::LeftButton);
+        QTest::mouseClick(&like, Qt::LeftButton);
+        QCOMPARE(given, std::vector<bool>{false});
+        QVERIFY(like.pending());
+        answer.complete(true);
+        QTRY_VERIFY(like.isLiked());
+        QVERIFY(!like.pending());
     }
 
     void crashScreenCountsDown()

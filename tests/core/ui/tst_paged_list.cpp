@@ -2,6 +2,7 @@
 // re-key, whole-list failure then refresh, footer retry, appending keeps the
 // scroll position, prefetch at the last five rows.
 
+#include "core/l10n/localization.h"
 #include "core/net/service_helpers.h"
 #include "core/pagination/master_pagination.h"
 #include "core/ui/render/paged_list.h"
@@ -94,7 +95,7 @@ private Q_SLOTS:
         QTRY_COMPARE(list->showing(), ui::PagedListBase::Showing::rows);
         QCOMPARE(list->model().rowCount(), 20);
         QCOMPARE(list->model().data(list->model().index(0, 0), Qt::DisplayRole).toString(), QStringLiteral("match 0"));
-        QCOMPARE(list->model().headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("name"));
+        QCOMPARE(list->model().headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), Localization::text(QStringLiteral("name")));  // the column key, translated
         QCOMPARE(f.requests(), 1);
         // Six rows follow row 13: nothing; five follow row 14: the next page.
         list->rowBuilt(13);
@@ -111,6 +112,26 @@ private Q_SLOTS:
         QTest::qWait(30);
         QCOMPARE(f.requests(), 3);
         QCOMPARE(list->footerState(), QString());
+    }
+
+    // Scrolled to its end, a shown list asks for the next page once (the end
+    // marker and the last rows both see it; one load starts).
+    void scrollingToTheEndLoadsTheNextPageOnce()
+    {
+        Fixture f;
+        f.rows->total = 80;
+        std::unique_ptr<ui::PagedList<Row>> list(f.list());
+        list->resize(600, 400);
+        list->show();
+        QTRY_COMPARE(list->showing(), ui::PagedListBase::Showing::rows);
+        auto* bar = list->view()->verticalScrollBar();
+        QTRY_VERIFY(bar->maximum() > 0);
+        QTest::qWait(30);
+        QCOMPARE(f.requests(), 1);  // the end is out of view
+        bar->setValue(bar->maximum());
+        QTRY_COMPARE(list->model().rowCount(), 40);
+        QTest::qWait(30);
+        QCOMPARE(f.requests(), 2);
     }
 
     void searchRekeysAfterTheDebounce()

@@ -138,7 +138,7 @@ void StandInService::on(const QByteArray& method, const QString& pathPattern, co
 
 void StandInService::on(const QByteArray& method, const QString& pathPattern, Handler handler)
 {
-    m_routes.append({method, normalisedPattern(pathPattern), std::move(handler)});
+    m_routes.append({method, normalisedPattern(pathPattern), std::move(handler), {}});
 }
 
 void StandInService::queue(const QByteArray& method, const QString& pathPattern, QList<Reply> replies)
@@ -249,6 +249,8 @@ Reply StandInService::route(const RecordedRequest& request)
 {
     for (auto it = m_routes.crbegin(); it != m_routes.crend(); ++it) {
         if (it->method != request.method || !http::globMatch(it->pattern, request.path))
+            continue;
+        if (it->when && !it->when(request))
             continue;
         const Handler handler = it->handler;  // the handler may change the routes
         try {
@@ -393,8 +395,25 @@ bool StandInService::loadFixtures(const QString& dir, QString* error)
         if (!contentType.isEmpty())
             reply.contentType = contentType.toUtf8();
 
+        std::function<bool(const RecordedRequest&)> when;
+        if (const auto* obj = entry.if_object(); obj && obj->contains("when")) {
+            const auto* members = obj->at("when").if_object();
+            if (!members)
+                return fail(where + QStringLiteral(": \"when\" must be an object"));
+            when = [members = *members](const RecordedRequest& request) {
+                const auto* body = request.body.if_object();
+                if (!body)
+                    return false;
+                for (const auto& m : members) {
+                    const auto* v = body->if_contains(m.key());
+                    if (!v || *v != m.value())
+                        return false;
+                }
+                return true;
+            };
+        }
         loaded.append(Route{method.toUtf8(), normalisedPattern(path),
-                            [reply](const RecordedRequest&) { return reply; }});
+                            [reply](const RecordedRequest&) { return reply; }, std::move(when)});
     }
     // Earlier entries win, as a reader of the file expects; routes added later win.
     for (auto it = loaded.crbegin(); it != loaded.crend(); ++it)

@@ -110,8 +110,11 @@ public:
     bool waitForRequests(int n, int timeoutMs = 5000);
 
     // Reads DIR/routes.json (see tests/support/fixtures/routes.json): a list of
-    // {"method", "path", "status", "file" | "body", "contentType"}; "file" is
-    // read relative to DIR. Adds the routes; false with a message on error.
+    // {"method", "path", "status", "file" | "body", "contentType", "when"};
+    // "file" is read relative to DIR; "when", an object, limits the entry to
+    // requests whose JSON body holds each of its members with that value
+    // (other requests fall through to the next matching entry). Adds the
+    // routes; false with a message on error.
     bool loadFixtures(const QString& dir, QString* error = nullptr);
 
 Q_SIGNALS:
@@ -122,6 +125,7 @@ private:
         QByteArray method;
         QString pattern;
         Handler handler;
+        std::function<bool(const RecordedRequest&)> when;  // empty: every request
     };
     struct Connection;
 

@@ -1,10 +1,13 @@
 #include "core/ui/render/paged_list.h"
 
 #include "core/layout/screen.h"
+#include "core/ui/widgets/display.h"
 #include "core/ui/widgets/error_page.h"
 #include "core/ui/widgets/search_input.h"
 #include "core/ui/widgets/shimmer.h"
 
+#include <QApplication>
+#include <QCache>
 #include <QEvent>
 #include <QHeaderView>
 #include <QListView>
@@ -12,21 +15,68 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QStaticText>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace vantel::ui {
 
 namespace {
 
+// The shaped (laid out, cut with "…") texts of the cells painted lately. Laying
+// text out is what a frame of a list costs; a cell painted again (a repaint
+// after a page was appended, a scroll back) reuses its shaped text, so a frame
+// costs the same at any length and only cells new to the screen are shaped.
+class ShapedTexts {
+public:
+    const QStaticText& get(int row, int slot, const QString& text, const QFont& font, int width)
+    {
+        const quint64 key = (quint64(quint32(row)) << 8) | quint64(slot & 0xff);
+        Entry* e = m_cache.object(key);
+        if (!e || e->width != width || e->text != text || e->font != font) {
+            e = new Entry{text, width, font, shape(text, font, width)};
+            m_cache.insert(key, e);
+        }
+        return e->shaped;
+    }
+    void clear() { m_cache.clear(); }
+
+private:
+    struct Entry {
+        QString text;
+        int width;
+        QFont font;
+        QStaticText shaped;
+    };
+    static QStaticText shape(QString text, const QFont& font, int width)
+    {
+        text.replace(u'\n', u' ');
+        QStaticText st(text);
+        st.setTextFormat(Qt::PlainText);
+        st.setPerformanceHint(QStaticText::AggressiveCaching);
+        st.prepare(QTransform(), font);
+        if (st.size().width() > width) {
+            st.setText(QFontMetrics(font).elidedText(text, Qt::ElideRight, std::max(0, width)));
+            st.prepare(QTransform(), font);
+        }
+        return st;
+    }
+    // A few screens of cells.
+    QCache<quint64, Entry> m_cache{3000};
+};
+
 // Grid cells: a card with the first column as its title and the others below.
 class CardDelegate : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    explicit CardDelegate(QObject* parent) : QStyledItemDelegate(parent)
+    {
+        onThemeChanged(this, [this] { m_texts.clear(); }, false);
+    }
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         p->save();
@@ -40,27 +90,54 @@ public:
             const QFont f = textFont(style);
             p->setFont(f);
             p->setPen(c == 0 ? scheme().onSurface : textColor(style));
-            const QFontMetrics fm(f);
-            const QString text = fm.elidedText(m->index(index.row(), c).data().toString(), Qt::ElideRight, int(r.width() - 28));
-            p->drawText(QPointF(r.left() + 14, y + fm.ascent()), text);
-            y += fm.lineSpacing() + (c == 0 ? 6 : 2);
+            const QStaticText& text = m_texts.get(index.row(), c, m->index(index.row(), c).data().toString(), f, int(r.width() - 28));
+            p->drawStaticText(QPointF(r.left() + 14, y), text);
+            y += QFontMetricsF(f).lineSpacing() + (c == 0 ? 6 : 2);
             if (y > r.bottom() - 10)
                 break;
         }
         p->restore();
     }
     QSize sizeHint(const QStyleOptionViewItem& o, const QModelIndex&) const override { return o.rect.size(); }
+
+private:
+    mutable ShapedTexts m_texts;
 };
 
-// Table rows: the text of the cell, cut with "…", with the kit's padding.
+// Table rows: the style draws the cell (hover, selection), the text comes
+// from the shaped-text cache, cut with "…", with the header's padding.
 class RowDelegate : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    void initStyleOption(QStyleOptionViewItem* o, const QModelIndex& index) const override
+    explicit RowDelegate(QObject* parent) : QStyledItemDelegate(parent)
     {
-        QStyledItemDelegate::initStyleOption(o, index);
-        o->textElideMode = Qt::ElideRight;
+        onThemeChanged(this, [this] { m_texts.clear(); }, false);
     }
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        const QString text = opt.text;
+        opt.text.clear();
+        const QWidget* w = opt.widget;
+        QStyle* style = w ? w->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, p, w);
+        if (text.isEmpty())
+            return;
+        const int pad = int(std::lround(ScreenAdapter::w(12)));
+        const QRect r = opt.rect.adjusted(pad, 0, -pad, 0);
+        const QStaticText& shaped = m_texts.get(index.row(), index.column(), text, opt.font, r.width());
+        const bool selected = opt.state & QStyle::State_Selected;
+        const QPalette::ColorGroup group = opt.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+        p->save();
+        p->setFont(opt.font);
+        p->setPen(opt.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+        p->setClipRect(r);
+        p->drawStaticText(QPointF(r.left(), r.top() + (r.height() - shaped.size().height()) / 2), shaped);
+        p->restore();
+    }
+
+private:
+    mutable ShapedTexts m_texts;
 };
 
 QWidget* emptyView()
@@ -113,7 +190,7 @@ PagedListBase::PagedListBase(QAbstractItemModel* model, const std::vector<double
         hl->addWidget(ShimmerGrid(cross > 1 ? cross * 3 : 6, cross));
         m_skeleton = holder;
     } else {
-        m_skeleton = ShimmerPaginatedRows(8, true, true, true, QMargins(0, int(ScreenAdapter::h(16)), 0, 0));
+        m_skeleton = m_options.loadingWidget ? m_options.loadingWidget() : defaultPaginatedRowsLoading();
     }
     m_skeleton->setObjectName(QStringLiteral("listSkeleton"));
     m_stack->addWidget(m_skeleton);
@@ -127,7 +204,7 @@ PagedListBase::PagedListBase(QAbstractItemModel* model, const std::vector<double
 
     m_rows = new QWidget;
     auto* rl = new QVBoxLayout(m_rows);
-    rl->setContentsMargins(0, 0, 0, 0);
+    rl->setContentsMargins(0, 0, std::max(0, m_options.scrollPadding), 0);
     rl->setSpacing(0);
     if (m_options.grid) {
         auto* list = new QListView;
@@ -173,17 +250,13 @@ PagedListBase::PagedListBase(QAbstractItemModel* model, const std::vector<double
     }
     m_view->setObjectName(QStringLiteral("listView"));
     m_view->viewport()->installEventFilter(this);
-    connect(m_view->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) {
-        // The end of the list in view: the sentinel.
-        if (v >= m_view->verticalScrollBar()->maximum() - 32)
-            schedulePrefetch();
-    });
+    // The end marker after the rows: reported whenever the scroll position or
+    // the length of the list changes.
+    m_sentinel = new SliverPaginationSentinel([this] { loadNextPage(); }, [this] { return canLoadMore(); }, 32, 0.01, this);
+    connect(m_view->verticalScrollBar(), &QScrollBar::valueChanged, this, &PagedListBase::reportSentinel);
+    connect(m_view->verticalScrollBar(), &QScrollBar::rangeChanged, this, &PagedListBase::reportSentinel);
     rl->addWidget(m_view, 1);
-    m_footer = new QWidget;
-    m_footer->setObjectName(QStringLiteral("listFooter"));
-    new QVBoxLayout(m_footer);
-    m_footer->layout()->setContentsMargins(0, 0, 0, 0);
-    m_footer->hide();
+    buildPaginationFooter();
     rl->addWidget(m_footer);
     m_stack->addWidget(m_rows);
     if (m_options.grid) {
@@ -210,6 +283,66 @@ PagedListBase::PagedListBase(QAbstractItemModel* model, const std::vector<double
 }
 
 PagedListBase::~PagedListBase() = default;
+
+PaginationRetryFooter::PaginationRetryFooter(std::function<void()> retry, QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("PaginationRetryFooter"));
+    auto* bl = new QVBoxLayout(this);
+    const int pad = int(ScreenAdapter::h(16));
+    bl->setContentsMargins(pad, pad, pad, pad);
+    m_message = new StyledLabel(QString(), TextStyle::bodyMedium, role::error());
+    m_message->setSizeOverride(12);
+    m_message->setAlignment(Qt::AlignHCenter);
+    m_message->setWordWrap(true);
+    bl->addWidget(m_message);
+    bl->addSpacing(int(ScreenAdapter::h(8)));
+    auto* button = new QPushButton(hugeQIcon(IconName::refresh, scheme().primary, 16), txLabel("retry"));
+    button->setObjectName(QStringLiteral("footerRetry"));
+    button->setProperty("kind", QStringLiteral("text"));
+    button->setCursor(Qt::PointingHandCursor);
+    connect(button, &QPushButton::clicked, this, [retry] {
+        if (retry)
+            retry();
+    });
+    bl->addWidget(button, 0, Qt::AlignHCenter);
+}
+
+void PaginationRetryFooter::setMessage(const QString& message) { m_message->setFullText(message); }
+
+QWidget* defaultPaginatedRowsLoading()
+{
+    return ShimmerPaginatedRows(8, true, true, true, QMargins(0, int(ScreenAdapter::h(16)), 0, 0));
+}
+
+void PagedListBase::buildPaginationFooter()
+{
+    m_footer = new QWidget;
+    m_footer->setObjectName(QStringLiteral("listFooter"));
+    auto* fl = new QVBoxLayout(m_footer);
+    fl->setContentsMargins(0, 0, 0, 0);
+    fl->setSpacing(0);
+    // Both footers are built once and only switched: an appended page makes
+    // and destroys no widgets.
+    m_footerLoading = ShimmerPaginationFooter();
+    m_footerLoading->hide();
+    fl->addWidget(m_footerLoading);
+    // A later page failed: its message and a retry of that page only.
+    m_footerRetry = new PaginationRetryFooter([self = QPointer<PagedListBase>(this)] {
+        if (self)
+            detach(self->retryPage(), "paged list: retry");
+    });
+    m_footerRetry->hide();
+    fl->addWidget(m_footerRetry);
+    m_footer->hide();
+}
+
+void PagedListBase::reportSentinel()
+{
+    if (m_showing != Showing::rows || !m_view)
+        return;
+    const QScrollBar* bar = m_view->verticalScrollBar();
+    m_sentinel->visibilityChanged(SliverPaginationSentinel::visibleFractionAt(bar->value(), bar->maximum(), m_sentinel->height()));
+}
 
 void PagedListBase::showSkeleton()
 {
@@ -248,46 +381,28 @@ void PagedListBase::showRows(bool paginationLoading, bool paginationError, const
     m_showing = Showing::rows;
     m_stack->setCurrentWidget(m_rows);
     const QString state = paginationLoading ? QStringLiteral("loading") : paginationError ? QStringLiteral("retry") : QString();
-    if (state != m_footerState || (state == QLatin1String("retry"))) {
-        QLayout* fl = m_footer->layout();
-        while (QLayoutItem* item = fl->takeAt(0)) {
-            if (item->widget())
-                item->widget()->deleteLater();
-            delete item;
-        }
-        if (state == QLatin1String("loading")) {
-            fl->addWidget(ShimmerPaginationFooter());
-        } else if (state == QLatin1String("retry")) {
-            // The later page failed: its message and a retry of that page.
-            auto* box = new QWidget;
-            box->setObjectName(QStringLiteral("PaginationRetryFooter"));
-            auto* bl = new QVBoxLayout(box);
-            const int pad = int(ScreenAdapter::h(16));
-            bl->setContentsMargins(pad, pad, pad, pad);
-            auto* msg = new StyledLabel(errorMessage, TextStyle::bodyMedium, role::error());
-            msg->setSizeOverride(12);
-            msg->setAlignment(Qt::AlignHCenter);
-            msg->setWordWrap(true);
-            bl->addWidget(msg);
-            bl->addSpacing(int(ScreenAdapter::h(8)));
-            auto* retry = new QPushButton(hugeQIcon(IconName::refresh, scheme().primary, 16), txLabel("retry"));
-            retry->setObjectName(QStringLiteral("footerRetry"));
-            retry->setProperty("kind", QStringLiteral("text"));
-            retry->setCursor(Qt::PointingHandCursor);
-            QPointer<PagedListBase> self(this);
-            connect(retry, &QPushButton::clicked, this, [self] {
-                if (self)
-                    detach(self->retryPage(), "paged list: retry");
-            });
-            bl->addWidget(retry, 0, Qt::AlignHCenter);
-            fl->addWidget(box);
-        }
-        m_footerState = state;
-    }
+    m_footerLoading->setVisible(state == QLatin1String("loading"));
+    if (state == QLatin1String("retry"))
+        m_footerRetry->setMessage(errorMessage);
+    m_footerRetry->setVisible(state == QLatin1String("retry"));
+    m_footerState = state;
     m_footer->setVisible(!state.isEmpty());
+    queueEndCheck();
+}
+
+void PagedListBase::queueEndCheck()
+{
+    // After this frame: the rows built and the end marker. One check waits at
+    // a time however many frames or pages come before it runs.
+    if (m_endCheckQueued)
+        return;
+    m_endCheckQueued = true;
     QTimer::singleShot(0, this, [self = QPointer<PagedListBase>(this)] {
-        if (self)
-            self->checkPrefetch();
+        if (!self)
+            return;
+        self->m_endCheckQueued = false;
+        self->checkPrefetch();
+        self->reportSentinel();
     });
 }
 
@@ -295,10 +410,7 @@ bool PagedListBase::eventFilter(QObject* o, QEvent* e)
 {
     if (m_view && o == m_view->viewport() && e->type() == QEvent::Paint && m_showing == Showing::rows) {
         // After this frame: a prefetch if a row within the last five showed.
-        QTimer::singleShot(0, this, [self = QPointer<PagedListBase>(this)] {
-            if (self)
-                self->checkPrefetch();
-        });
+        queueEndCheck();
     }
     return QWidget::eventFilter(o, e);
 }
@@ -315,9 +427,12 @@ void PagedListBase::checkPrefetch()
     rowBuilt(lastShown);
 }
 
-void PagedListBase::rowBuilt(int index)
+void PagedListBase::rowBuilt(int index) { maybePrefetch(rowTotal(), index); }
+
+void PagedListBase::maybePrefetch(int count, int index)
 {
-    if (canLoadMore() && rowTotal() - index - 1 <= 5)
+    // One of the last six rows (at most five follow it): the next page, after this frame.
+    if (canLoadMore() && count - index - 1 <= 5)
         schedulePrefetch();
 }
 

@@ -36,6 +36,23 @@ namespace vantel::ui {
 
 class SearchInput;
 class ErrorPage;
+class SliverPaginationSentinel;
+
+// The footer under the rows when a later page failed: its message in the
+// error colour and a "retry" of that page.
+class PaginationRetryFooter : public QWidget {
+    Q_OBJECT
+public:
+    explicit PaginationRetryFooter(std::function<void()> retry, QWidget* parent = nullptr);
+    void setMessage(const QString& message);
+
+private:
+    StyledLabel* m_message;
+};
+
+// The skeleton of a paged list's first page: 8 rows with leading circle,
+// trailing badge and second line, below a gap of 16.
+QWidget* defaultPaginatedRowsLoading();
 
 // One column: translation key of its title, width in design units (0: takes
 // the rest), the text of a row.
@@ -101,6 +118,10 @@ struct PagedListOptions {
     int crossAccessCount = 3;
     double rowHeight = 48;       // design units
     int searchDebounceMs = 1000;
+    // The first page's placeholder instead of the default rows skeleton.
+    std::function<QWidget*()> loadingWidget;
+    // Right padding of each row or cell, logical pixels.
+    int scrollPadding = 0;
 };
 
 // What the list shows; the widgets and behaviour shared by every row type.
@@ -122,6 +143,10 @@ public:
     void checkPrefetch();
     // Tests and the benchmark: pretend row `index` was just built.
     void rowBuilt(int index);
+    // Row `index` of `count` is being built: within the last six, the next
+    // page is asked for after the current frame.
+    void maybePrefetch(int count, int index);
+    SliverPaginationSentinel* sentinel() const { return m_sentinel; }
 
 protected:
     virtual bool canLoadMore() const = 0;
@@ -140,6 +165,11 @@ protected:
 
 private:
     void schedulePrefetch();
+    void buildPaginationFooter();
+    void reportSentinel();
+    void queueEndCheck();
+    bool m_endCheckQueued = false;
+    SliverPaginationSentinel* m_sentinel = nullptr;
     PagedListOptions m_options;
     SearchInput* m_search = nullptr;
     Debouncer* m_debounce = nullptr;
@@ -152,6 +182,8 @@ private:
     QWidget* m_rows = nullptr;
     QAbstractItemView* m_view = nullptr;
     QWidget* m_footer = nullptr;
+    QWidget* m_footerLoading = nullptr;
+    PaginationRetryFooter* m_footerRetry = nullptr;
     QString m_footerState;
     bool m_prefetchPending = false;
     Showing m_showing = Showing::skeleton;

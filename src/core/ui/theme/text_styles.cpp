@@ -172,6 +172,12 @@ void StyledLabel::relayoutText()
 
 // ---- decorations ----
 
+double StaticAppSize::defaultRadius()
+{
+    static const double radius = ScreenAdapter::r(12);
+    return radius;
+}
+
 BoxDecoration boxDecoration()
 {
     const AppTheme& t = currentTheme();

@@ -66,6 +66,12 @@ inline StyledLabel::ColorFn onPrimary() { return [] { return scheme().onPrimary;
 inline StyledLabel::ColorFn fixed(QColor c) { return [c] { return c; }; }
 }  // namespace role
 
+// The default corner radius of inputs, cards and pictures: 12 design units
+// times the radius factor, computed at first use and kept for the process.
+struct StaticAppSize {
+    static double defaultRadius();
+};
+
 // ---- decorations ----
 
 struct BoxDecoration {

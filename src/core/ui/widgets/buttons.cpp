@@ -3,8 +3,10 @@
 #include "core/async/latch.h"
 #include "core/l10n/localization.h"
 #include "core/layout/screen.h"
+#include "core/ui/widgets/display.h"
 #include "core/ui/widgets/dot_loader.h"
 
+#include <QDateTime>
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
@@ -481,29 +483,152 @@ QWidget* HorizontalTextButton(const QString& title, const QString& value, std::f
 QWidget* HorizontalTextButtonCombo(const QString& title, const QString& value, const QString& suffix,
                                    std::function<void()> onTap, double verticalPadding)
 {
-    auto* w = new QWidget;
-    auto* l = new QHBoxLayout(w);
-    l->setContentsMargins(0, int(verticalPadding), 0, int(verticalPadding));
-    l->setSpacing(0);
-    auto* t = new TapLabel(title + QStringLiteral(": "), TextStyle::bodyMedium);
-    t->setSizeOverride(12);
-    auto* v = new TapLabel(value, TextStyle::headlineMediumTwo, role::fixed(argb(0xFF16A34A)));
-    l->addWidget(t);
-    l->addWidget(v);
-    TapLabel* s = nullptr;
-    if (!suffix.isEmpty()) {
-        s = new TapLabel(suffix, TextStyle::headlineMediumOne);
-        l->addWidget(s);
+    // The line grows to 1.05 while hovered, and only when it is tappable.
+    auto build = [=](bool hovered) {
+        const double scale = hovered && onTap ? 1.05 : 1.0;
+        auto* w = new QWidget;
+        auto* l = new QHBoxLayout(w);
+        l->setContentsMargins(0, int(verticalPadding), 0, int(verticalPadding));
+        l->setSpacing(0);
+        auto* t = new TapLabel(title + QStringLiteral(": "), TextStyle::bodyMedium);
+        t->setSizeOverride(12 * scale);
+        auto* v = new TapLabel(value, TextStyle::headlineMediumTwo, role::fixed(argb(0xFF16A34A)));
+        v->setSizeOverride(textSize(TextStyle::headlineMediumTwo) * scale);
+        l->addWidget(t);
+        l->addWidget(v);
+        TapLabel* s = nullptr;
+        if (!suffix.isEmpty()) {
+            s = new TapLabel(suffix, TextStyle::headlineMediumOne);
+            s->setSizeOverride(textSize(TextStyle::headlineMediumOne) * scale);
+            l->addWidget(s);
+        }
+        l->addStretch(1);
+        if (onTap) {
+            for (TapLabel* x : {t, v, s})
+                if (x) {
+                    x->onTap = onTap;
+                    x->setCursor(Qt::PointingHandCursor);
+                }
+        }
+        return w;
+    };
+    auto* hover = new HoverBuilder(build);
+    hover->setObjectName(QStringLiteral("HorizontalTextButtonCombo"));
+    return hover;
+}
+
+// ---- like toggle ----
+
+AnimatedLikeButton::AnimatedLikeButton(bool isLiked, OnTap onTap, const QString& name, const QString& likedIcon,
+                                       const QString& icon, QWidget* parent)
+    : QWidget(parent), m_onTap(std::move(onTap)), m_name(name), m_likedIcon(likedIcon), m_icon(icon), m_liked(isLiked)
+{
+    setObjectName(QStringLiteral("AnimatedLikeButton"));
+    setCursor(Qt::PointingHandCursor);
+    setAccessibleName(name);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    m_tick.setInterval(16);
+    connect(&m_tick, &QTimer::timeout, this, [this] {
+        m_burst = (QDateTime::currentMSecsSinceEpoch() - m_burstStart) / 1000.0;
+        if (m_burst >= 1) {
+            m_burst = -1;
+            m_tick.stop();
+        }
+        update();
+    });
+    onThemeChanged(this, [this] { update(); }, false);
+}
+
+QSize AnimatedLikeButton::sizeHint() const
+{
+    const int side = int(std::lround(ScreenAdapter::h(50)));
+    return QSize(side, side);
+}
+
+void AnimatedLikeButton::setLiked(bool liked)
+{
+    m_liked = liked;
+    update();
+}
+
+void AnimatedLikeButton::setBurstPhase(double t)
+{
+    m_tick.stop();
+    m_burst = t;
+    update();
+}
+
+QSizeF AnimatedLikeButton::iconSize() const
+{
+    if (m_likedIcon.isEmpty())
+        return {ScreenAdapter::w(17), ScreenAdapter::h(m_name == QLatin1String("Need Help") ? 20 : 17)};
+    if (m_name == tx("save"))
+        return {ScreenAdapter::h(18), ScreenAdapter::h(18)};
+    return {ScreenAdapter::w(22), ScreenAdapter::h(22)};
+}
+
+void AnimatedLikeButton::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (!rect().contains(e->position().toPoint()) || m_pending || !m_onTap)
+        return;
+    m_pending = true;
+    detach(run(QPointer<AnimatedLikeButton>(this), m_onTap, m_liked), "like toggle");
+}
+
+QCoro::Task<> AnimatedLikeButton::run(QPointer<AnimatedLikeButton> self, OnTap onTap, bool liked)
+{
+    bool next = liked;
+    try {
+        next = co_await onTap(liked);
+    } catch (...) {
+        if (self)
+            self->m_pending = false;
+        throw;
     }
-    l->addStretch(1);
-    if (onTap) {
-        for (TapLabel* x : {t, v, s})
-            if (x) {
-                x->onTap = onTap;
-                x->setCursor(Qt::PointingHandCursor);
-            }
+    if (!self)
+        co_return;
+    self->m_pending = false;
+    const bool turnedOn = next && !self->m_liked;
+    self->setLiked(next);
+    if (turnedOn) {
+        self->m_burstStart = QDateTime::currentMSecsSinceEpoch();
+        self->m_burst = 0;
+        self->m_tick.start();
     }
-    return w;
+}
+
+void AnimatedLikeButton::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const ColorScheme& c = scheme();
+    const QPointF centre = QRectF(rect()).center();
+    const QColor tertiary = c.tertiary.isValid() ? c.tertiary : c.secondary;
+    if (m_burst >= 0 && m_burst <= 1) {
+        // The circle grows to 30 h while its colour runs from tertiary to
+        // primary; the bubbles fly out to twice that and shrink.
+        const double t = m_burst;
+        const double circle = ScreenAdapter::h(30) / 2 * std::min(1.0, t * 2.5);
+        QColor ring = blend(withAlpha(c.primary, std::min(1.0, t * 2)), tertiary);
+        ring.setAlphaF(float(std::max(0.0, 1 - t * 1.6)));
+        p.setPen(QPen(ring, std::max(0.5, ScreenAdapter::h(4) * (1 - t))));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(centre, circle, circle);
+        const double reach = ScreenAdapter::h(30) * (0.4 + 0.6 * std::min(1.0, t * 1.4));
+        const double dot = ScreenAdapter::h(3) * std::max(0.0, 1 - t);
+        p.setPen(Qt::NoPen);
+        for (int i = 0; i < 7; ++i) {
+            const double a = i * 2 * 3.14159265358979 / 7;
+            p.setBrush(i % 2 ? tertiary : c.primary);
+            p.drawEllipse(centre + QPointF(std::cos(a), std::sin(a)) * reach / 2, dot, dot);
+        }
+    }
+    const QSizeF size = iconSize();
+    const QColor idle = c.onSurfaceVariant.isValid() ? c.onSurfaceVariant : c.onSurface;
+    const QString path = m_liked && !m_likedIcon.isEmpty() ? m_likedIcon : m_icon;
+    const QColor tint = m_liked ? c.primary : idle;
+    const QPixmap icon = svgIcon(path, size.toSize(), tint);
+    p.drawPixmap(QPointF(centre.x() - size.width() / 2, centre.y() - size.height() / 2), icon);
 }
 
 }  // namespace vantel::ui

@@ -158,6 +158,40 @@ KitButton* SmallButton(const QString& label, std::function<void()> onPressed, bo
 // A wide filled bar: the label at the left, an add icon at the right.
 KitButton* LongButtonIcon(const QString& label, std::function<void()> onTap, std::optional<QColor> color = {});
 
+// An icon toggle of the post feed with a burst when it turns on. A tap hands
+// the current state to `onTap`, whose answer becomes the new state; taps
+// while an answer is awaited are ignored. `name` (the translated caption,
+// not shown) only picks the icon sizes.
+class AnimatedLikeButton : public QWidget {
+    Q_OBJECT
+public:
+    using OnTap = std::function<QCoro::Task<bool>(bool isLiked)>;
+    AnimatedLikeButton(bool isLiked, OnTap onTap, const QString& name, const QString& likedIcon, const QString& icon,
+                       QWidget* parent = nullptr);
+    bool isLiked() const { return m_liked; }
+    void setLiked(bool liked);
+    bool pending() const { return m_pending; }
+    // The icon's size in logical pixels for the name and icons given.
+    QSizeF iconSize() const;
+    // Freezes the burst at `t` (0..1; the gallery).
+    void setBurstPhase(double t);
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
+
+private:
+    static QCoro::Task<> run(QPointer<AnimatedLikeButton> self, OnTap onTap, bool liked);
+    OnTap m_onTap;
+    QString m_name, m_likedIcon, m_icon;
+    bool m_liked;
+    bool m_pending = false;
+    double m_burst = -1;  // -1: no burst on screen
+    QTimer m_tick;
+    qint64 m_burstStart = 0;
+};
+
 // "title: value" where only the value is a link.
 QWidget* HorizontalTextButton(const QString& title, const QString& value, std::function<void()> onTap,
                               double verticalPadding = 0);

@@ -4,7 +4,10 @@
 
 #include "core/ui/theme/text_styles.h"
 
+#include <QCoroTask>
 #include <QFrame>
+#include <QMap>
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 
@@ -13,8 +16,14 @@
 #include <set>
 #include <vector>
 
+class QCompleter;
 class QLineEdit;
 class QListWidget;
+class QStringListModel;
+
+namespace vantel {
+class Debouncer;
+}
 
 namespace vantel::ui {
 
@@ -24,12 +33,32 @@ bool dropdownMatches(const QString& itemText, const QString& search);
 // The label of an option "prefix_label": the text after the first "_".
 QString stripValuePrefix(const QString& option);
 
+struct ButtonLook;
+class EditTextFormField;
+
+// What the dropdowns share: the search box at the top of an open menu, its
+// match rule, and the look of a closed field.
+struct CommenDropdownData {
+    // The search box: 50 high (8 padding left, right and top, 4 below), the
+    // hint "Search...", focused as the menu opens. `input` receives the box.
+    static QWidget* searchField(QLineEdit** input);
+    // The text shown when nothing matches.
+    static QString noMatchText() { return QStringLiteral("No Item Found!"); }
+    // The item's text (after the first "_" with stripValuePrefix) contains
+    // the search, both lower-cased with every blank removed.
+    static bool matches(const QString& itemText, const QString& search, bool stripValuePrefix = false);
+    // A closed field: the card fill, an outline in primary at 0.8 when focused
+    // or hovered, else black (white in a dark theme) at 0.2; red with an error.
+    static ButtonLook customInputDecoration(bool enabled, bool focused, bool hasError, bool hasValue);
+};
+
 // The title row, the closed field and the menu; the typed wrappers below.
 class DropDownBase : public QWidget {
     Q_OBJECT
 public:
     DropDownBase(const QString& title, const QString& requiredMark, const QString& placeholder, bool multi,
                  double topGap, QWidget* parent = nullptr);
+    ~DropDownBase() override;
     void setLabels(QStringList labels);
     QStringList labels() const { return m_labels; }
     void setSelectedIndexes(std::vector<int> indexes);
@@ -136,6 +165,60 @@ private:
     std::function<void(const T&)> m_onChanged;
 };
 
+// Single choice whose value the caller keeps: the field shows `setSelected`
+// and never changes it itself; a choice only calls onChanged (the caller
+// answers with setSelected). The title row is always there.
+template <typename T>
+class EditDropDownMenu2 : public DropDownBase {
+public:
+    using Item = typename EditDropDownMenu<T>::Item;
+    EditDropDownMenu2(const QString& title, const QString& placeholder, std::vector<Item> items,
+                      std::function<void(const T&)> onChanged, std::optional<T> selected = {}, QWidget* parent = nullptr)
+        : DropDownBase(title.isEmpty() ? QStringLiteral(" ") : title, {}, placeholder, false, 15, parent),
+          m_onChanged(std::move(onChanged))
+    {
+        setItems(std::move(items));
+        setSelected(selected);
+        QObject::connect(this, &DropDownBase::indexChosen, this, [this](int i) {
+            if (i >= 0 && size_t(i) < m_items.size() && m_onChanged)
+                m_onChanged(m_items[size_t(i)].value);
+        });
+    }
+    void setItems(std::vector<Item> items)
+    {
+        m_items.clear();
+        for (auto& it : items) {
+            bool seen = false;
+            for (const auto& kept : m_items)
+                seen = seen || kept.value == it.value;
+            if (!seen)
+                m_items.push_back(std::move(it));
+        }
+        QStringList labels;
+        for (const auto& it : m_items)
+            labels << it.label;
+        setLabels(labels);
+        setSelected(m_selected);
+    }
+    // The caller's value; one not among the items shows as no selection.
+    void setSelected(const std::optional<T>& v)
+    {
+        m_selected = v;
+        std::vector<int> sel;
+        if (v)
+            for (size_t i = 0; i < m_items.size(); ++i)
+                if (m_items[i].value == *v)
+                    sel = {int(i)};
+        setSelectedIndexes(sel);
+    }
+    const std::optional<T>& selected() const { return m_selected; }
+
+private:
+    std::vector<Item> m_items;
+    std::optional<T> m_selected;
+    std::function<void(const T&)> m_onChanged;
+};
+
 // Multiple choice among texts with an "All" entry; the closed field joins the
 // chosen labels with ", ".
 class EditMultiDropDownMenu : public DropDownBase {
@@ -160,5 +243,54 @@ private:
 
 // The placeholder box where a dropdown cannot be offered yet; a tap runs onTap.
 QWidget* EmptyDropdown(const QString& title, const QString& message, std::function<void()> onTap = {});
+
+// Search-as-you-type over records the caller fetches. A record is a map of
+// texts; its label is "showValue". Typing asks `search`; the suggestions are
+// the answers whose label contains the typed text. Choosing one makes it the
+// selection; editing the text afterwards drops it; leaving the input with no
+// selection clears the text; the clear icon empties both. A selection the
+// caller presets shows its label two seconds after the widget is made.
+class DropSelectionWidget : public QWidget {
+    Q_OBJECT
+public:
+    using Record = QMap<QString, QString>;
+    using Search = std::function<QCoro::Task<QList<Record>>(QString text)>;
+    DropSelectionWidget(const QString& title, const QString& placeholder, Search search,
+                        std::function<QString(const QString&)> validator = {},
+                        std::function<void(const Record&)> onSelected = {}, QWidget* parent = nullptr);
+    ~DropSelectionWidget() override;
+    const Record& selected() const { return m_selected; }
+    // The caller's record (empty: none).
+    void setSelected(const Record& record);
+    QString text() const;
+    bool validate();
+    // The labels offered for the last answer (tests).
+    QStringList suggestions() const;
+    // Takes suggestion `index` as a click would (tests and the popup).
+    void choose(int index);
+    EditTextFormField* field() const { return m_field; }
+
+Q_SIGNALS:
+    void selectedChanged(const Record& record);
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void textEdited(const QString& text);
+    static QCoro::Task<> lookUp(QPointer<DropSelectionWidget> self, Search search, QString text, int generation);
+    void offer(const QList<Record>& records, const QString& text);
+    void select(const Record& record);
+    Search m_search;
+    std::function<void(const Record&)> m_onSelected;
+    Record m_selected;
+    QList<Record> m_offered;
+    EditTextFormField* m_field = nullptr;
+    QCompleter* m_completer = nullptr;
+    QStringListModel* m_model = nullptr;
+    Debouncer* m_preset = nullptr;
+    int m_generation = 0;
+    bool m_settingText = false;
+};
 
 }  // namespace vantel::ui

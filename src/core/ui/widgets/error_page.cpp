@@ -78,7 +78,10 @@ void ErrorPage::build(Retry onRetry)
     outer->setContentsMargins(int(ScreenAdapter::w(sp.lg)), 0, int(ScreenAdapter::w(sp.lg)), 0);
     outer->addStretch(1);
     auto* column = new QWidget;
+    // As wide as the page allows up to 560, so the failure text wraps on a
+    // readable measure; the card grows with the text.
     column->setMaximumWidth(560);
+    column->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     auto* l = new QVBoxLayout(column);
     l->setContentsMargins(0, 0, 0, 0);
     l->setSpacing(0);
@@ -133,7 +136,13 @@ void ErrorPage::build(Retry onRetry)
     if (onRetry)
         m_retry->setAction(std::function<QCoro::Task<>()>(onRetry));
     l->addWidget(m_retry);
-    outer->addWidget(column, 0, Qt::AlignHCenter);
+    // Centred by stretches, not by an alignment: an aligned widget is given its
+    // size hint and a wrapped text would not get the height it needs.
+    auto* centre = new QHBoxLayout;
+    centre->addStretch(1);
+    centre->addWidget(column, 100);
+    centre->addStretch(1);
+    outer->addLayout(centre);
     outer->addStretch(1);
 }
 

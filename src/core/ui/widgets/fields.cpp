@@ -6,6 +6,7 @@
 #include "core/ui/widgets/buttons.h"
 
 #include <QEvent>
+#include <QRegularExpressionValidator>
 #include <QHBoxLayout>
 #include <QStyle>
 #include <QToolButton>
@@ -164,10 +165,158 @@ bool EditTextFormField::eventFilter(QObject* o, QEvent* e)
 bool validateForm(QWidget* root)
 {
     bool ok = true;
-    for (auto* f : root->findChildren<EditTextFormField*>())
+    auto check = [&](auto* f) {
         if (f->isVisibleTo(root) || !root->isVisible())
             ok = f->validate() && ok;
+    };
+    for (auto* f : root->findChildren<EditTextFormField*>())
+        check(f);
+    for (auto* f : root->findChildren<LeadTextformField*>())
+        check(f);
+    for (auto* f : root->findChildren<OptionTextFormField*>())
+        check(f);
     return ok;
+}
+
+// ---- sign-in field ----
+
+LeadTextformField::LeadTextformField(LeadFieldOptions options, QWidget* parent) : QWidget(parent), m_options(std::move(options))
+{
+    setObjectName(QStringLiteral("LeadTextformField"));
+    auto* l = new QVBoxLayout(this);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(0);
+    if (!m_options.title.isEmpty()) {
+        l->addSpacing(int(std::lround(ScreenAdapter::h(12))));
+        auto* title = new StyledLabel(m_options.title, TextStyle::headlineMediumOne);
+        title->setSizeOverride(12);
+        l->addWidget(title);
+        l->addSpacing(int(std::lround(ScreenAdapter::h(12))));
+    }
+    m_input = new QLineEdit;
+    m_input->setObjectName(QStringLiteral("leadInput"));
+    m_input->setPlaceholderText(m_options.placeholder);
+    m_input->setText(m_options.initialValue);
+    if (m_options.obscureText)
+        m_input->setEchoMode(QLineEdit::Password);
+    if (m_options.numberKeyboard)
+        m_input->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), m_input));
+    if (!m_options.autofillHint.isEmpty())
+        m_input->setProperty("autofillHint", m_options.autofillHint);
+    m_icon = m_input->addAction(QIcon(), QLineEdit::LeadingPosition);
+    if (m_options.suffixIcon)
+        m_input->addAction(m_options.suffixIcon, QLineEdit::TrailingPosition);
+    connect(m_input, &QLineEdit::returnPressed, this, [this] {
+        if (m_options.onFieldSubmitted)
+            m_options.onFieldSubmitted(text());
+    });
+    connect(m_input, &QLineEdit::textChanged, this, [this] {
+        if (!m_error->isHidden())
+            validate();
+    });
+    l->addWidget(m_input);
+    m_error = new StyledLabel(QString(), TextStyle::bodySmall, role::error());
+    m_error->setObjectName(QStringLiteral("fieldError"));
+    m_error->hide();
+    l->addWidget(m_error);
+    onThemeChanged(this, [this] { restyle(); });
+}
+
+void LeadTextformField::restyle()
+{
+    const bool dark = currentTheme().isDark();
+    const QColor tint = dark ? QColor(Qt::white) : QColor(Qt::black);
+    const double side = m_options.iconSize.value_or(20);
+    m_icon->setIcon(QIcon(svgIcon(m_options.iconAsset, QSize(int(std::lround(ScreenAdapter::w(side))),
+                                                              int(std::lround(ScreenAdapter::h(side)))), tint)));
+    // Only what differs from the program-wide input look: the border, the padding.
+    const QColor border = dark ? QColor(Qt::white) : withAlpha(Qt::black, 0.1);
+    const auto rgba = [](const QColor& c) {
+        return QStringLiteral("rgba(%1,%2,%3,%4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alphaF(), 0, 'f', 3);
+    };
+    m_input->setStyleSheet(QStringLiteral("QLineEdit#leadInput { border: 1px solid %1; border-radius: %2px;"
+                                          " padding: %3px %4px; }"
+                                          "QLineEdit#leadInput:focus { border-color: %5; }"
+                                          "QLineEdit#leadInput[error=\"true\"] { border-color: %6; }")
+                               .arg(rgba(border))
+                               .arg(int(std::lround(StaticAppSize::defaultRadius())))
+                               .arg(int(std::lround(ScreenAdapter::h(15) - 8)))
+                               .arg(int(std::lround(ScreenAdapter::w(10))))
+                               .arg(rgba(scheme().primary), rgba(scheme().error)));
+}
+
+QString LeadTextformField::text() const { return m_input->text(); }
+void LeadTextformField::setText(const QString& t) { m_input->setText(t); }
+QString LeadTextformField::errorText() const { return m_error->isHidden() ? QString() : m_error->fullText(); }
+
+bool LeadTextformField::validate()
+{
+    const QString e = m_options.validator ? m_options.validator(text()) : QString();
+    m_error->setFullText(e);
+    m_error->setVisible(!e.isEmpty());
+    setErrorProperty(m_input, !e.isEmpty());
+    return e.isEmpty();
+}
+
+// ---- answer option ----
+
+OptionTextFormField::OptionTextFormField(const QString& title, const QString& initialValue, QWidget* trailing,
+                                         std::optional<int> maxLength, Validator validator,
+                                         std::function<void(const QString&)> onChanged, QWidget* parent)
+    : QWidget(parent), m_validator(std::move(validator)), m_onChanged(std::move(onChanged)), m_maxLength(maxLength)
+{
+    setObjectName(QStringLiteral("OptionTextFormField"));
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto* col = new QVBoxLayout;
+    col->setSpacing(0);
+    col->addWidget(new StyledLabel(title, TextStyle::headlineSmall));
+    col->addSpacing(int(std::lround(ScreenAdapter::h(10))));
+    m_input = new QLineEdit;
+    m_input->setObjectName(QStringLiteral("optionInput"));
+    m_input->setText(initialValue);
+    if (maxLength)
+        m_input->setMaxLength(*maxLength);
+    const int padding = int(std::lround(ScreenAdapter::r(10)));
+    m_input->setStyleSheet(QStringLiteral("QLineEdit#optionInput { padding: %1px; }").arg(std::max(0, padding - 6)));
+    connect(m_input, &QLineEdit::textChanged, this, &OptionTextFormField::changed);
+    col->addWidget(m_input);
+    auto* below = new QHBoxLayout;
+    m_error = new StyledLabel(QString(), TextStyle::bodySmall, role::error());
+    m_error->setObjectName(QStringLiteral("fieldError"));
+    m_error->hide();
+    below->addWidget(m_error, 1);
+    m_counter = new StyledLabel(QString(), TextStyle::bodySmall);
+    m_counter->setObjectName(QStringLiteral("fieldCounter"));
+    m_counter->setVisible(bool(maxLength));
+    below->addWidget(m_counter, 0, Qt::AlignRight);
+    col->addLayout(below);
+    row->addLayout(col, 1);
+    if (trailing)
+        row->addWidget(trailing, 0, Qt::AlignBottom);
+    changed();
+}
+
+void OptionTextFormField::changed()
+{
+    if (m_maxLength)
+        m_counter->setFullText(QStringLiteral("%1/%2").arg(text().size()).arg(*m_maxLength));
+    if (!m_error->isHidden())
+        validate();
+    if (m_onChanged)
+        m_onChanged(text());
+}
+
+QString OptionTextFormField::text() const { return m_input->text(); }
+QString OptionTextFormField::errorText() const { return m_error->isHidden() ? QString() : m_error->fullText(); }
+
+bool OptionTextFormField::validate()
+{
+    const QString e = m_validator ? m_validator(text()) : QString();
+    m_error->setFullText(e);
+    m_error->setVisible(!e.isEmpty());
+    setErrorProperty(m_input, !e.isEmpty());
+    return e.isEmpty();
 }
 
 EditTextFormField2::EditTextFormField2(const QString& placeholder, const QString& initialValue, bool borderless,

@@ -6,6 +6,7 @@
 #include "core/ui/theme/text_styles.h"
 
 #include <QPlainTextEdit>
+#include <QAction>
 #include <QLineEdit>
 #include <QPointer>
 #include <QStringList>
@@ -91,7 +92,63 @@ private:
     Debouncer* m_debounce = nullptr;
 };
 
-// Validates every EditTextFormField below `root`; true when all are valid.
+// The sign-in style field: a title above an input with a leading SVG icon
+// (black in a light theme, white in a dark one).
+struct LeadFieldOptions {
+    QString iconAsset;                 // resource path, e.g. ":/assets/svg/lockon.svg"
+    QString placeholder;
+    QString title;
+    bool numberKeyboard = false;       // digits only
+    Validator validator;
+    bool obscureText = false;
+    QAction* suffixIcon = nullptr;     // at the end of the input (a show-password toggle)
+    std::optional<double> iconSize;    // both ways, design units; default 20 × 20
+    std::function<void(const QString&)> onFieldSubmitted;
+    QString autofillHint;              // "username" or "password"
+    QString initialValue;
+};
+class LeadTextformField : public QWidget {
+    Q_OBJECT
+public:
+    explicit LeadTextformField(LeadFieldOptions options, QWidget* parent = nullptr);
+    QString text() const;
+    void setText(const QString& text);
+    bool validate();
+    QString errorText() const;
+    QLineEdit* input() const { return m_input; }
+
+private:
+    void restyle();
+    LeadFieldOptions m_options;
+    QLineEdit* m_input = nullptr;
+    QAction* m_icon = nullptr;
+    StyledLabel* m_error = nullptr;
+};
+
+// One answer option of a question editor: a small title above an input
+// (with its length counter), `trailing` (a remove button) to its right.
+class OptionTextFormField : public QWidget {
+    Q_OBJECT
+public:
+    OptionTextFormField(const QString& title, const QString& initialValue = {}, QWidget* trailing = nullptr,
+                        std::optional<int> maxLength = {}, Validator validator = {},
+                        std::function<void(const QString&)> onChanged = {}, QWidget* parent = nullptr);
+    QString text() const;
+    bool validate();
+    QString errorText() const;
+    QLineEdit* input() const { return m_input; }
+
+private:
+    void changed();
+    Validator m_validator;
+    std::function<void(const QString&)> m_onChanged;
+    std::optional<int> m_maxLength;
+    QLineEdit* m_input = nullptr;
+    StyledLabel* m_error = nullptr;
+    StyledLabel* m_counter = nullptr;
+};
+
+// Validates every text field of the kit below `root`; true when all are valid.
 bool validateForm(QWidget* root);
 
 }  // namespace vantel::ui

@@ -80,8 +80,12 @@ void Modal::place()
     setGeometry(parentWidget()->rect());
     if (m_content) {
         const QSize hint = m_content->sizeHint().boundedTo(size() - QSize(32, 32));
-        const QSize s(std::max(hint.width(), std::min(m_content->minimumSizeHint().width(), width() - 32)),
-                      std::max(hint.height(), std::min(m_content->minimumSizeHint().height(), height() - 32)));
+        // The content's own minimum and maximum count too: a size outside them
+        // would be corrected by Qt without moving it, and it would sit off centre.
+        const QSize s = QSize(std::max(hint.width(), std::min(m_content->minimumSizeHint().width(), width() - 32)),
+                              std::max(hint.height(), std::min(m_content->minimumSizeHint().height(), height() - 32)))
+                            .expandedTo(m_content->minimumSize())
+                            .boundedTo(m_content->maximumSize());
         m_content->setGeometry(QRect(QPoint((width() - s.width()) / 2, (height() - s.height()) / 2), s));
     }
 }

@@ -3,6 +3,7 @@
 #include "core/layout/screen.h"
 #include "core/ui/theme/text_styles.h"
 #include "core/ui/widgets/dot_loader.h"
+#include "core/ui/widgets/shimmer_parts.h"
 
 #include <QDateTime>
 #include <QGridLayout>
@@ -11,18 +12,14 @@
 #include <QPainterPath>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace vantel::ui {
 
-namespace {
-double g1() { return currentTheme().spacing.xxs; }
-double g2() { return currentTheme().spacing.xs; }
-double g3() { return currentTheme().spacing.sm; }
-double g4() { return currentTheme().spacing.md; }
-double cardRadius() { return currentTheme().radii.md; }
-double pill() { return currentTheme().radii.pill; }
+using namespace shimmer;
 
+namespace {
 QPainterPath shapePath(const ShimmerShape* s, const QRectF& r)
 {
     QPainterPath path;
@@ -34,24 +31,6 @@ QPainterPath shapePath(const ShimmerShape* s, const QRectF& r)
     }
     return path;
 }
-
-QVBoxLayout* column(QWidget* w, double spacing = 0)
-{
-    auto* l = new QVBoxLayout(w);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(int(spacing));
-    return l;
-}
-QHBoxLayout* row(QWidget* w, double spacing = 0)
-{
-    auto* l = new QHBoxLayout(w);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(int(spacing));
-    return l;
-}
-void gap(QBoxLayout* l, double v) { l->addSpacing(int(std::lround(v))); }
-void addLeft(QBoxLayout* l, QWidget* w) { l->addWidget(w, 0, Qt::AlignLeft); }
-QMargins pad(double h, double v) { return QMargins(int(h), int(v), int(h), int(v)); }
 }  // namespace
 
 QColor shimmerBaseColorFor() { return currentTheme().isDark() ? argb(0xFF18191B) : argb(0xFFFFFFFF); }
@@ -73,6 +52,16 @@ ShimmerShape::ShimmerShape(double width, double height, Outline outline, double 
     }
     if (outline == Outline::circle)
         setFixedSize(int(std::lround(height)), int(std::lround(height)));
+}
+
+void ShimmerShape::setShapeWidth(double width)
+{
+    if (width == m_width)
+        return;
+    m_width = width;
+    setMaximumWidth(int(std::lround(width)));
+    setMinimumWidth(std::min(int(std::lround(width)), 8));
+    updateGeometry();
 }
 
 QSize ShimmerShape::sizeHint() const { return QSize(m_width >= 0 ? int(std::lround(m_width)) : 100, int(std::lround(m_height))); }
@@ -140,6 +129,24 @@ QWidget* ShimmerParagraph()
     return w;
 }
 
+ShimmerCard::ShimmerCard(double radius, QWidget* parent) : QWidget(parent), m_radius(radius)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void ShimmerCard::paintEvent(QPaintEvent*)
+{
+    for (QWidget* p = parentWidget(); p; p = p->parentWidget())
+        if (qobject_cast<ShimmerHost*>(p))
+            return;  // the host masks the card like a shape
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    BoxDecoration d = boxDecoration();
+    d.radius = m_radius;
+    d.shadows.clear();
+    paintDecoration(painter, QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), d);
+}
+
 // ---- host ----
 
 ShimmerHost::ShimmerHost(QWidget* child, const QString& label, std::optional<QMargins> padding, QWidget* parent)
@@ -190,16 +197,36 @@ void ShimmerHost::paintEvent(QPaintEvent*)
     g.setColorAt(1.0, base);
     // The shapes show in the darker of the two colours against the page, so
     // the band reads as light passing over them.
-    QPainterPath all;
+    // Card boxes are opaque like the shapes: each shimmers as one filled card
+    // below its inner shapes.
+    QPainterPath cards;
+    for (auto* c : findChildren<ShimmerCard*>()) {
+        if (!c->isVisible())
+            continue;
+        const double rad = c->radius();
+        cards.addRoundedRect(QRectF(c->mapTo(this, QPoint(0, 0)), QSizeF(c->size())).adjusted(0.5, 0.5, -0.5, -0.5), rad, rad);
+    }
+    if (!cards.isEmpty()) {
+        p.fillPath(cards, g);
+        p.strokePath(cards, QPen(withAlpha(scheme().outlineVariantOr(), 0.6), 1.0));
+    }
+    // Shapes of one opacity are filled as one path (most skeletons have one).
+    std::vector<std::pair<double, QPainterPath>> groups;
     for (auto* s : findChildren<ShimmerShape*>()) {
         if (!s->isVisible())
             continue;
         const QRectF r(s->mapTo(this, QPoint(0, 0)), QSizeF(s->size()));
-        all.addPath(shapePath(s, r));
+        auto it = std::find_if(groups.begin(), groups.end(), [s](const auto& g) { return g.first == s->opacity(); });
+        if (it == groups.end())
+            it = groups.insert(groups.end(), {s->opacity(), QPainterPath()});
+        it->second.addPath(shapePath(s, r));
     }
-    p.fillPath(all, g);
-    // A faint edge keeps white shapes visible on white cards.
-    p.strokePath(all, QPen(withAlpha(scheme().outlineVariantOr(), 0.45), 0.8));
+    for (const auto& [opacity, path] : groups) {
+        p.setOpacity(opacity);
+        p.fillPath(path, g);
+        // A faint edge keeps white shapes visible on white cards.
+        p.strokePath(path, QPen(withAlpha(scheme().outlineVariantOr(), 0.45), 0.8));
+    }
 }
 
 QString progressText(double value)
@@ -214,6 +241,7 @@ QWidget* ShimmerProgressValueTrack(double value, double height)
     auto* stack = new QWidget;
     stack->setFixedHeight(int(std::lround(height)));
     auto* track = ShimmerLine({}, height);
+    track->setOpacity(0.38);
     track->setParent(stack);
     auto* fill = ShimmerLine({}, height);
     fill->setParent(stack);
@@ -353,15 +381,7 @@ QWidget* ShimmerGridCard()
 namespace {
 QWidget* stack(int count, const std::function<QWidget*()>& make, double after = 0)
 {
-    auto* w = new QWidget;
-    auto* c = column(w);
-    for (int i = 0; i < count; ++i) {
-        c->addWidget(make());
-        if (after > 0)
-            gap(c, after);
-    }
-    c->addStretch(1);
-    return w;
+    return stacked(count, [&make](int) { return make(); }, after);
 }
 }  // namespace
 

@@ -29,7 +29,12 @@ public:
     ShimmerShape(double width, double height, Outline outline, double radius, QWidget* parent = nullptr);
     Outline outline() const { return m_outline; }
     double radius() const { return m_radius; }
+    // The shape's own opacity under the sweep (a progress track's 0.38).
+    void setOpacity(double opacity) { m_opacity = opacity; }
+    double opacity() const { return m_opacity; }
     QSize sizeHint() const override;
+    // A new width (layouts that size their lines from the space they get).
+    void setShapeWidth(double width);
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -39,6 +44,7 @@ private:
     double m_radius;
     double m_width;
     double m_height;
+    double m_opacity = 1.0;
 };
 
 ShimmerShape* ShimmerBlock(std::optional<double> width, double height, std::optional<double> radius = {});
@@ -54,6 +60,22 @@ ShimmerShape* ShimmerInlineLabel();
 QWidget* ShimmerIconChip(double width, double height);
 QWidget* ShimmerFieldOutline();
 QWidget* ShimmerParagraph();
+
+// A card box (the card decoration) inside a skeleton. Outside a host it is
+// drawn as a card; inside one it is masked like the shapes, so the whole card
+// shimmers and its inner shapes show only by their faint edges.
+class ShimmerCard : public QWidget {
+    Q_OBJECT
+public:
+    explicit ShimmerCard(double radius, QWidget* parent = nullptr);
+    double radius() const { return m_radius; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    double m_radius;
+};
 
 // Sweeps the shimmer over the shapes of `child`; one accessible node with
 // `label`, a live region; its own repaint area.
@@ -100,6 +122,51 @@ QWidget* ShimmerActionButton(double width, double height);
 QWidget* ShimmerDropdown(double width, double height);
 // A centred list-item loader (no shimmer).
 QWidget* ShimmerPaginationFooter();
+
+// More rows (no host of their own).
+QWidget* ShimmerStaffRow();
+struct FinanceRowOptions {
+    bool showIndex = false;
+    bool showAvatar = true;
+    bool squareAvatar = false;
+    bool showSecondary = true;
+    bool showAmount = true;
+    bool showStatus = true;
+    bool showTrailingIcon = false;
+    double avatarSize = 40;
+    double minHeight = 68;
+};
+QWidget* ShimmerFinanceListRow(const FinanceRowOptions& options = {});
+QWidget* ShimmerCommentRow(bool showActions = true);
+// The padding defaults to g3 left and right, g2 top and bottom.
+QWidget* ShimmerNotificationTile(bool showAction = false, std::optional<QMargins> padding = {});
+QWidget* ShimmerTodaysActivityRow(bool showSubtitle = true, std::optional<QMargins> padding = {});
+QWidget* ShimmerSelectionRow(bool squareLeading = false, bool showTrailing = true, double leadingSize = 36);
+QWidget* ShimmerStatTile(bool squareIcon = false);
+QWidget* ShimmerDesignationCard();
+QWidget* ShimmerTimetableCard();
+QWidget* ShimmerPostCard();
+// 80 high: a month header and day cells as many as fit (4 to 10).
+QWidget* ShimmerCalendarStrip();
+int calendarStripDayCount(double innerWidth, double gap);
+// The width-dependent first lines: clamp(fraction × W, low, high).
+double clampedLineWidth(double available, double fraction, double low, double high);
+
+// More lists and blocks, each in one host.
+QWidget* ShimmerStaffList();
+QWidget* ShimmerFinanceList(int count, const FinanceRowOptions& options = {});
+QWidget* ShimmerPostList();
+QWidget* ShimmerCommentList(bool showActions = true);
+QWidget* ShimmerTimetableList();
+QWidget* ShimmerDesignationList(int count, const QString& label);
+QWidget* ShimmerInfoCard(bool showLeading = true, bool showTrailing = true, int lineCount = 3,
+                         std::optional<QMargins> padding = {});
+QWidget* ShimmerTopBar(bool showLeading = false, bool showSearch = true, bool showActions = true, bool showSubtitle = true);
+QWidget* ShimmerPostComposer();
+QWidget* ShimmerRecommendationPanel();
+QWidget* ShimmerSliverAvatarRowGrid();
+QWidget* ShimmerSliverVideoRowList();
+QWidget* ShimmerMenuCard();
 // Plain placeholders of the network images (no shimmer).
 QWidget* CircleSkeleton();
 QWidget* Rectangekeleton();
