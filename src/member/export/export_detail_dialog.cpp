@@ -4,6 +4,7 @@
 #include "core/layout/screen.h"
 #include "core/ui/render/async_view.h"
 #include "core/ui/theme/text_styles.h"
+#include "core/ui/widgets/buttons.h"
 #include "core/ui/widgets/flow_layout.h"
 #include "core/ui/widgets/modal.h"
 #include "member/export/export_icons.h"
@@ -171,7 +172,7 @@ QSizeF detailDialogMaxSize(QSizeF window)
 
 double infoTileWidth(double windowWidth) { return std::clamp((windowWidth * 0.9 - 80) / 2, 240.0, 420.0); }
 
-ExportHistoryDetailBody::ExportHistoryDetailBody(MasterDataExportDetail detail, QWidget* parent)
+ExportHistoryDetailBody::ExportHistoryDetailBody(MasterDataExportDetail detail, double windowWidth, QWidget* parent)
     : QWidget(parent), m_detail(std::move(detail))
 {
     setObjectName(u"ExportHistoryDetailBody"_s);
@@ -218,7 +219,7 @@ ExportHistoryDetailBody::ExportHistoryDetailBody(MasterDataExportDetail detail, 
     auto* tiles = new QWidget;
     auto* flow = new ui::FlowLayout(tiles, 10, 10);
     flow->setContentsMargins(0, 0, 0, 0);
-    const double tileWidth = infoTileWidth(windowSize(parent).width());
+    const double tileWidth = infoTileWidth(windowWidth > 0 ? windowWidth : windowSize(parent).width());
     flow->addWidget(infoTile(ExportIcon::document, u"Excel Type"_s, dashFallback(e.excelType), tileWidth));
     flow->addWidget(infoTile(ExportIcon::calendar, u"Created At"_s, formatDateTime(e.createdAt), tileWidth));
     flow->addWidget(infoTile(ExportIcon::calendarCheck, u"Completed At"_s,
@@ -263,6 +264,9 @@ ExportHistoryDetailBody::ExportHistoryDetailBody(MasterDataExportDetail detail, 
     }
     ml->addStretch(1);
     scroll->setWidget(middle);
+    // The dialog's surface shows through the scrolling part.
+    scroll->viewport()->setAutoFillBackground(false);
+    middle->setAutoFillBackground(false);
     layout->addWidget(scroll, 1);
 }
 
@@ -274,15 +278,15 @@ QCoro::Task<> openDetail(QPointer<QWidget> context, state::Scope* scope, QString
         co_return;
     const QSizeF window = windowSize(context);
     const QSizeF limit = detailDialogMaxSize(window);
-    co_await ui::showModalAny(context, [scope, processId, flow, limit](ui::Modal* modal) -> QWidget* {
+    co_await ui::showModalAny(context, [scope, processId, flow, limit, window](ui::Modal* modal) -> QWidget* {
         auto* outer = new QWidget;
         auto* ol = new QVBoxLayout(outer);
         ol->setContentsMargins(px(ScreenAdapter::w(24)), px(ScreenAdapter::h(20)), px(ScreenAdapter::w(24)),
                                px(ScreenAdapter::h(20)));
         auto* panel = new Box(ui::currentTheme().card(), 18);
         panel->setObjectName(u"exportDetailDialog"_s);
-        panel->setMaximumSize(px(limit.width()), px(limit.height()));
-        panel->setMinimumWidth(std::min(px(limit.width()), 420));
+        // At its largest size: the middle part scrolls inside it.
+        panel->setFixedSize(px(limit.width()), px(std::min(limit.height(), ScreenAdapter::h(680))));
         auto* pl = new QVBoxLayout(panel);
         pl->setContentsMargins(18, 18, 18, 18);
         pl->setSpacing(12);
@@ -294,13 +298,14 @@ QCoro::Task<> openDetail(QPointer<QWidget> context, state::Scope* scope, QString
         };
         auto* content = new ui::AsyncView<MasterDataExportDetail>(
             *scope, getExportOneDataProvider({processId, flow}),
-            [](const MasterDataExportDetail& d) -> QWidget* { return new ExportHistoryDetailBody(d); }, options);
+            [window](const MasterDataExportDetail& d) -> QWidget* { return new ExportHistoryDetailBody(d, window.width()); }, options);
         pl->addWidget(content, 1);
-        auto* close = new QPushButton(u"Close"_s);
+        QPointer<ui::Modal> target(modal);
+        auto* close = ui::SmallButton(u"Close"_s, [target] {
+            if (target)
+                target->dismiss();
+        }, false);
         close->setObjectName(u"closeDetail"_s);
-        close->setProperty("kind", u"text"_s);
-        close->setCursor(Qt::PointingHandCursor);
-        QObject::connect(close, &QPushButton::clicked, modal, [modal] { modal->dismiss(); });
         pl->addWidget(close, 0, Qt::AlignRight);
         ol->addWidget(panel, 0, Qt::AlignCenter);
         return outer;

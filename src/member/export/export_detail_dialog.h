@@ -26,7 +26,9 @@ double infoTileWidth(double windowWidth);
 class ExportHistoryDetailBody : public QWidget {
     Q_OBJECT
 public:
-    explicit ExportHistoryDetailBody(MasterDataExportDetail detail, QWidget* parent = nullptr);
+    // `windowWidth`: the window's width in logical pixels, which sizes the
+    // info tiles (0: the screen's).
+    explicit ExportHistoryDetailBody(MasterDataExportDetail detail, double windowWidth = 0, QWidget* parent = nullptr);
     const MasterDataExportDetail& detail() const { return m_detail; }
     bool errorSectionShown() const { return m_errorSection != nullptr; }
 

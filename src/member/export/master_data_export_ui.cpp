@@ -203,11 +203,11 @@ StatChip::StatChip(const QString& label, const QString& value, std::optional<QCo
 
 void StatChip::setValue(const QString& value, std::optional<QColor> valueColor)
 {
-    m_value->setText(value);
+    m_value->setFullText(value);
     m_value->setColor(valueColor ? ui::role::fixed(*valueColor) : ui::role::onSurface());
 }
 
-QString StatChip::valueText() const { return m_value->text(); }
+QString StatChip::valueText() const { return m_value->fullText(); }
 
 // ---- the card ----
 
@@ -347,7 +347,7 @@ void MasterDataExportUi::refresh(bool animate)
     if (percent != m_percent) {
         // A new percent cross-fades in.
         m_progressRow->setObjectName(u"progress-"_s + QString::number(percent));
-        m_percentLabel->setText(QString::number(percent) + u'%');
+        m_percentLabel->setFullText(QString::number(percent) + u'%');
         if (animate && !animationsOff() && isVisible()) {
             auto* effect = new QGraphicsOpacityEffect(m_percentLabel);
             m_percentLabel->setGraphicsEffect(effect);

@@ -132,6 +132,11 @@ private Q_SLOTS:
         QCOMPARE(card.percentShown(), percent);
         QCOMPARE(card.titleText(), u"Unnamed export file"_s);
         QVERIFY(!card.downloadShown());
+        // The statistics stay shown after the card is laid out.
+        card.resize(700, 160);
+        card.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&card));
+        QCOMPARE(card.findChild<ui::StyledLabel*>(u"value"_s)->text(), u"0"_s);
         // Even 0 % shows a stub of twice the height.
         QCOMPARE(ExportProgressBar::fillWidth(percent / 100.0, 8, 200), percent == 0 ? 16.0 : percent * 2.0);
         QCOMPARE(formatDateTime(QDateTime(QDate(2026, 12, 1), QTime(15, 5), Qt::LocalTime)),
