@@ -9,6 +9,8 @@
 #include "member/lms/service_lms.h"
 #include "member/notification/service_notification.h"
 #include "member/service/member_providers.h"
+#include "member/service/office_providers.h"
+#include "core/state/watch.h"
 #include "member/service/service_member.h"
 
 #include <QTest>
@@ -297,6 +299,26 @@ private Q_SLOTS:
             if (c.method != "GET")
                 QVERIFY2(sent.size() == 1, qPrintable(name + u": a change was sent more than once"_s));
         }
+    }
+
+    // A list that needs a flow fails its first page without one and sends
+    // nothing; the sent messages ask for the administrator's flow by default.
+    void listKeys()
+    {
+        NetFixture f;
+        f.service.on("GET", u"*"_s, Reply::json(200, json::parse(std::string_view(R"({"all_message":[],"all_act":[]})"))));
+        QObject page;
+        state::Watch<MasterPaginationPtr<StaffAllAct>> activities;
+        activities.watch(*f.scope, getStaffActivityProvider(MasterRequired{u"s1"_s, {}, {}, {}}), &page);
+        QVERIFY(waitForList(*activities));
+        QVERIFY((*activities)->state().errorMessage().contains(u"flow"_s));
+        QVERIFY(f.service.requests().isEmpty());
+
+        state::Watch<MasterPaginationPtr<AllMessage>> messages;
+        messages.watch(*f.scope, getStudentMessageByStaffProvider(MasterRequired{u"i1"_s, {}, {}, {}}), &page);
+        QVERIFY(waitForList(*messages));
+        QCOMPARE(f.service.requests().size(), 1);
+        QCOMPARE(f.service.requests().first().rawQuery, QByteArray("flow=INSTITUTE_ADMIN&page=1&limit=20"));
     }
 
     // The leave body: no replacements and no attachment still send their
