@@ -80,14 +80,14 @@ QSizeF windowSize(QWidget* context)
     return {1300, 800};
 }
 
-ui::StyledLabel* sectionTitle(const QString& text)
+ui::StyledLabel* SectionTitle(const QString& text)
 {
     auto* title = new ui::StyledLabel(text, ui::TextStyle::headlineMediumOne);
     title->setWeight(700);
     return title;
 }
 
-QWidget* infoTile(ExportIcon icon, const QString& label, const QString& value, double width,
+QWidget* InfoTile(ExportIcon icon, const QString& label, const QString& value, double width,
                   std::optional<QColor> valueColor = {})
 {
     auto* tile = new Box(ui::withAlpha(ui::scheme().onSurfaceVariantOr(), 0.2 * 0.35), 12);
@@ -113,7 +113,7 @@ QWidget* infoTile(ExportIcon icon, const QString& label, const QString& value, d
     return tile;
 }
 
-QWidget* errorInfoLine(const QString& label, const QString& value)
+QWidget* ErrorInfoLine(const QString& label, const QString& value)
 {
     auto* w = new QWidget;
     auto* row = new QHBoxLayout(w);
@@ -129,7 +129,7 @@ QWidget* errorInfoLine(const QString& label, const QString& value)
     return w;
 }
 
-QWidget* errorRowCard(const ErrorRow& row)
+QWidget* ErrorRowCard(const ErrorRow& row)
 {
     auto* card = new Box(ui::currentTheme().card(), 10, ui::withAlpha(ui::scheme().error, 0.85), 3);
     card->setObjectName(u"ErrorRowCard"_s);
@@ -139,9 +139,9 @@ QWidget* errorRowCard(const ErrorRow& row)
     auto* title = new ui::StyledLabel(u"Row #"_s + QString::number(row.rowNumber), ui::TextStyle::bodyMedium);
     title->setWeight(700);
     col->addWidget(title);
-    col->addWidget(errorInfoLine(u"Column"_s, dashFallback(row.column)));
-    col->addWidget(errorInfoLine(u"Value"_s, dashFallback(valueText(row.value))));
-    col->addWidget(errorInfoLine(u"Message"_s, dashFallback(row.message)));
+    col->addWidget(ErrorInfoLine(u"Column"_s, dashFallback(row.column)));
+    col->addWidget(ErrorInfoLine(u"Value"_s, dashFallback(valueText(row.value))));
+    col->addWidget(ErrorInfoLine(u"Message"_s, dashFallback(row.message)));
     return card;
 }
 
@@ -215,23 +215,23 @@ ExportHistoryDetailBody::ExportHistoryDetailBody(MasterDataExportDetail detail, 
     ml->setContentsMargins(0, 0, 4, 0);
     ml->setSpacing(10);
 
-    ml->addWidget(sectionTitle(u"Summary Information"_s));
+    ml->addWidget(SectionTitle(u"Summary Information"_s));
     auto* tiles = new QWidget;
     auto* flow = new ui::FlowLayout(tiles, 10, 10);
     flow->setContentsMargins(0, 0, 0, 0);
     const double tileWidth = infoTileWidth(windowWidth > 0 ? windowWidth : windowSize(parent).width());
-    flow->addWidget(infoTile(ExportIcon::document, u"Excel Type"_s, dashFallback(e.excelType), tileWidth));
-    flow->addWidget(infoTile(ExportIcon::calendar, u"Created At"_s, formatDateTime(e.createdAt), tileWidth));
-    flow->addWidget(infoTile(ExportIcon::calendarCheck, u"Completed At"_s,
+    flow->addWidget(InfoTile(ExportIcon::document, u"Excel Type"_s, dashFallback(e.excelType), tileWidth));
+    flow->addWidget(InfoTile(ExportIcon::calendar, u"Created At"_s, formatDateTime(e.createdAt), tileWidth));
+    flow->addWidget(InfoTile(ExportIcon::calendarCheck, u"Completed At"_s,
                              e.completedAt ? formatDateTime(*e.completedAt) : u"--"_s, tileWidth));
-    flow->addWidget(infoTile(ExportIcon::dataSet, u"Total Records"_s, QString::number(e.totalRecords), tileWidth));
+    flow->addWidget(InfoTile(ExportIcon::dataSet, u"Total Records"_s, QString::number(e.totalRecords), tileWidth));
     flow->addWidget(
-        infoTile(ExportIcon::checklist, u"Processed Records"_s, QString::number(e.processedRecords), tileWidth));
-    flow->addWidget(infoTile(ExportIcon::error, u"Error Count"_s, QString::number(e.errorCount), tileWidth,
+        InfoTile(ExportIcon::checklist, u"Processed Records"_s, QString::number(e.processedRecords), tileWidth));
+    flow->addWidget(InfoTile(ExportIcon::error, u"Error Count"_s, QString::number(e.errorCount), tileWidth,
                              e.errorCount >= 1 ? std::optional<QColor>(ui::scheme().error) : std::nullopt));
     ml->addWidget(tiles);
 
-    ml->addWidget(sectionTitle(u"Progress"_s));
+    ml->addWidget(SectionTitle(u"Progress"_s));
     if (percent < 100) {
         auto* row = new QWidget;
         row->setObjectName(u"progress-value-"_s + QString::number(percent));
@@ -248,7 +248,7 @@ ExportHistoryDetailBody::ExportHistoryDetailBody(MasterDataExportDetail detail, 
     }
 
     if (showErrors) {
-        ml->addWidget(sectionTitle(u"Error Details"_s));
+        ml->addWidget(SectionTitle(u"Error Details"_s));
         auto* box = new Box(ui::withAlpha(ui::scheme().errorContainer.isValid() ? ui::scheme().errorContainer
                                                                                   : ui::scheme().error,
                                           0.35),
@@ -258,7 +258,7 @@ ExportHistoryDetailBody::ExportHistoryDetailBody(MasterDataExportDetail detail, 
         bl->setContentsMargins(10, 10, 10, 10);
         bl->setSpacing(8);
         for (const ErrorRow& row : e.errorRows)
-            bl->addWidget(errorRowCard(row));
+            bl->addWidget(ErrorRowCard(row));
         ml->addWidget(box);
         m_errorSection = box;
     }

@@ -56,6 +56,34 @@ void fadeColor(QVariantAnimation& anim, QColor& shown, const QColor& target, int
     anim.start();
 }
 
+// An icon button of the card's action column: the icon in the primary
+// colour, the tooltip, the action on a click.
+QToolButton* ActionIconButton(ExportIcon icon, const QString& tooltip, std::function<void()> onTap)
+{
+    auto* button = new QToolButton;
+    button->setAutoRaise(true);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setToolTip(tooltip);
+    button->setAccessibleName(tooltip);
+    const int side = px(ScreenAdapter::w(22));
+    button->setIcon(QIcon(exportIcon(icon, ui::scheme().primary, side)));
+    button->setIconSize(QSize(side, side));
+    QObject::connect(button, &QToolButton::clicked, button, std::move(onTap));
+    return button;
+}
+
+// The card's actions over its whole height, centred.
+QVBoxLayout* ActionColumn(const QList<QWidget*>& buttons)
+{
+    auto* column = new QVBoxLayout;
+    column->setObjectName(u"ActionColumn"_s);
+    column->addStretch(1);
+    for (QWidget* b : buttons)
+        column->addWidget(b);
+    column->addStretch(1);
+    return column;
+}
+
 }  // namespace
 
 // ---- progress bar ----
@@ -278,26 +306,13 @@ void MasterDataExportUi::build()
     column->addWidget(m_progressRow);
     outer->addLayout(column, 1);
 
-    // The action column over the whole height.
-    auto* actions = new QVBoxLayout;
-    actions->setObjectName(u"ActionColumn"_s);
-    auto* details = new QToolButton;
-    details->setObjectName(u"viewDetails"_s);
-    details->setAutoRaise(true);
-    details->setCursor(Qt::PointingHandCursor);
-    details->setToolTip(u"View details"_s);
-    details->setAccessibleName(u"View details"_s);
-    const int side = px(ScreenAdapter::w(22));
-    details->setIcon(QIcon(exportIcon(ExportIcon::eye, ui::scheme().primary, side)));
-    details->setIconSize(QSize(side, side));
-    connect(details, &QToolButton::clicked, this, [this] {
-        if (m_onDetails)
-            m_onDetails();
+    QPointer<MasterDataExportUi> self(this);
+    auto* details = ActionIconButton(ExportIcon::eye, u"View details"_s, [self] {
+        if (self && self->m_onDetails)
+            self->m_onDetails();
     });
-    actions->addStretch(1);
-    actions->addWidget(details);
-    actions->addStretch(1);
-    outer->addLayout(actions);
+    details->setObjectName(u"viewDetails"_s);
+    outer->addLayout(ActionColumn({details}));
 }
 
 void MasterDataExportUi::setProcess(const MasterDataExportProcess& process)
