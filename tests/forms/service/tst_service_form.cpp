@@ -5,6 +5,7 @@
 // form's loose JSON, also on the worker; the re-apply answers; and how a
 // sign-in returned by an application is handed over and committed.
 
+#include "support/net/call_cases.h"
 #include "support/net/net_fixture.h"
 
 #include "core/session/auth_role.h"
@@ -103,27 +104,6 @@ struct Case {
     QByteArray answer;
     QString result;  // the description, or "fails: <part of the failure>"
 };
-
-bj::value withoutLogId(const bj::value& body)
-{
-    const bj::object* o = body.if_object();
-    if (!o)
-        return body;
-    bj::object out;
-    for (const auto& member : *o)
-        if (member.key() != "requestLogId")
-            out[member.key()] = member.value();
-    return out;
-}
-
-QString keysOf(const bj::value& body)
-{
-    QStringList keys;
-    if (const bj::object* o = body.if_object())
-        for (const auto& member : *o)
-            keys << json::toQString(member.key());
-    return keys.join(u',');
-}
 
 // ---- sections for the bodies ----
 
@@ -568,31 +548,6 @@ QList<Case> faults()
     };
 }
 
-// `pattern` with each "*" standing for any text.
-bool globMatch(const QString& pattern, const QString& text)
-{
-    const QStringList pieces = pattern.split(u'*');
-    if (pieces.size() == 1)
-        return pattern == text;
-    if (!text.startsWith(pieces.first()) || !text.endsWith(pieces.last()))
-        return false;
-    qsizetype at = pieces.first().size();
-    for (qsizetype i = 1; i + 1 < pieces.size(); ++i) {
-        at = text.indexOf(pieces.at(i), at);
-        if (at < 0)
-            return false;
-        at += pieces.at(i).size();
-    }
-    return at <= text.size() - pieces.last().size();
-}
-
-QString failureOf(const Settled<QString>& got)
-{
-    if (got.failure)
-        return u"fails: "_s + got.failure->message.value_or(QString()) + u" "_s + QString::fromUtf8(got.failure->what());
-    return u"fails: "_s + got.other;
-}
-
 // A ServiceForm on the fixture's clients, without an accounts store, whose
 // session commits are recorded.
 struct Service {
@@ -612,43 +567,9 @@ void runCases(const QList<Case>& cases)
 {
     NetFixture f;
     Service s(f);
-    for (const Case& c : cases) {
-        const QString name = QString::fromLatin1(c.name);
-        f.service.clearRoutes();
-        f.service.clearRequests();
-        Reply reply;
-        reply.status = c.status;
-        reply.body = c.answer;
-        f.service.on(c.method, u"*"_s, reply);
-        const Settled<QString> got = await(c.run(s.service));
-        const QString result = got.ok ? *got.value : failureOf(got);
-        // "fails: X": a failure holding X; otherwise the result, where "*"
-        // stands for any text.
-        if (c.result.startsWith(u"fails: "))
-            QVERIFY2(!got.ok && result.contains(c.result.mid(7)), qPrintable(name + u": "_s + result));
-        else
-            QVERIFY2(got.ok && globMatch(c.result, result),
-                     qPrintable(name + u": "_s + result + u" != "_s + c.result));
-
-        const QList<RecordedRequest> sent = f.service.requests();
-        QVERIFY2(!sent.isEmpty(), qPrintable(name + u": nothing sent"_s));
-        const RecordedRequest& r = sent.first();
-        QVERIFY2(r.method == c.method, qPrintable(name + u": "_s + QString::fromLatin1(r.method)));
-        const QString target = QString::fromLatin1(r.target).section(u'?', 0, 0);
-        QVERIFY2(target == c.target, qPrintable(name + u": "_s + target));
-        if (c.query != "*")
-            QVERIFY2(r.rawQuery == c.query, qPrintable(name + u": "_s + QString::fromLatin1(r.rawQuery)));
-        const bj::value body = withoutLogId(r.body);
-        if (c.body.startsWith("keys:")) {
-            QVERIFY2(keysOf(body) == QString::fromLatin1(c.body.mid(5)), qPrintable(name + u": keys "_s + keysOf(body)));
-        } else if (c.body != "*") {
-            const bool none = body.is_null() || (body.is_object() && body.as_object().empty());
-            const bool same = c.body.isEmpty() ? none : serialized(body) == serialized(json::parse(c.body));
-            QVERIFY2(same, qPrintable(name + u": body "_s + serialized(body)));
-        }
-        if (c.method != "GET")
-            QVERIFY2(sent.size() == 1, qPrintable(name + u": a change was sent more than once"_s));
-    }
+    runCallCases(f, cases, s.service, [](const Case& c) {
+        return CallCheck{c.method, c.target, c.query, c.body, c.status, c.answer, c.result};
+    });
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // query exactly as sent) and body as the service sees them, and what each
 // canned answer gives.
 
+#include "support/net/call_cases.h"
 #include "support/net/net_fixture.h"
 
 #include "member/library/service_library.h"
@@ -239,13 +240,6 @@ QList<Case> cases()
     };
 }
 
-bj::value withoutLogId(bj::value body)
-{
-    if (auto* o = body.if_object())
-        o->erase("requestLogId");
-    return body;
-}
-
 }  // namespace
 
 class TestServiceMemberOffice : public QObject {
@@ -256,49 +250,18 @@ private Q_SLOTS:
         NetFixture f;
         const Services services{f.scope->read(serviceMemberProvider), f.scope->read(serviceNotificationProvider),
                                 f.scope->read(serviceLmsProvider), f.scope->read(serviceLibraryProvider)};
-        for (const Case& c : cases()) {
-            const QString name = QString::fromLatin1(c.name);
-            f.service.clearRoutes();
-            f.service.clearRequests();
-            Reply reply;
-            reply.status = c.status;
-            reply.body = c.answer;
-            f.service.on(c.method.isEmpty() ? QByteArray("GET") : c.method, u"*"_s, reply);
-            const Settled<QString> got = await(c.run(services));
-
-            QString result;
-            if (got.ok)
-                result = *got.value;
-            else if (got.failure)
-                result = u"fails: "_s + got.failure->message.value_or(QString()) + u" "_s
-                    + QString::fromUtf8(got.failure->what());
-            else
-                result = u"fails: "_s + got.other;
-            if (c.result.startsWith(u"fails: "))
-                QVERIFY2(!got.ok && result.contains(c.result.mid(7)), qPrintable(name + u": "_s + result));
-            else if (c.result != u"*")
-                QVERIFY2(result == c.result, qPrintable(name + u": "_s + result + u" != "_s + c.result));
-
-            const QList<RecordedRequest> sent = f.service.requests();
-            if (c.method.isEmpty()) {
-                QVERIFY2(sent.isEmpty(), qPrintable(name + u": something was sent"_s));
-                continue;
-            }
-            QVERIFY2(!sent.isEmpty(), qPrintable(name + u": nothing sent"_s));
-            const RecordedRequest& r = sent.first();
-            QVERIFY2(r.method == c.method, qPrintable(name + u": "_s + QString::fromLatin1(r.method)));
-            if (c.target != "*")
-                QVERIFY2(r.target == c.target, qPrintable(name + u": "_s + QString::fromLatin1(r.target)));
-            if (c.body != "*") {
-                const bj::value body = withoutLogId(r.body);
-                const bool none = body.is_null() || (body.is_object() && body.as_object().empty());
-                // Members in the order sent: the service reads some bodies by position.
-                const bool same = c.body.isEmpty() ? none : json::serialize(body) == json::serialize(json::parse(c.body));
-                QVERIFY2(same, qPrintable(name + u": body "_s + QString::fromStdString(json::serialize(r.body))));
-            }
-            if (c.method != "GET")
-                QVERIFY2(sent.size() == 1, qPrintable(name + u": a change was sent more than once"_s));
-        }
+        // Targets are written whole here: the path and the query as sent.
+        runCallCases(f, cases(), services, [](const Case& c) {
+            const qsizetype q = c.target.indexOf('?');
+            const bool any = c.target == "*";
+            return CallCheck{c.method,
+                             QString::fromLatin1(q < 0 ? c.target : c.target.left(q)),
+                             any ? QByteArray("*") : q < 0 ? QByteArray() : c.target.mid(q + 1),
+                             c.body,
+                             c.status,
+                             c.answer,
+                             c.result};
+        });
     }
 
     // A list that needs a flow fails its first page without one and sends

@@ -2,6 +2,7 @@
 // path (ids percent-encoded), query and body as the service sees them, and
 // what each canned answer gives: the records, true or false, or a failure.
 
+#include "support/net/call_cases.h"
 #include "support/net/net_fixture.h"
 
 #include "core/net/error_text.h"
@@ -275,13 +276,6 @@ QList<Case> cases()
     };
 }
 
-bj::value withoutLogId(bj::value body)
-{
-    if (auto* o = body.if_object())
-        o->erase("requestLogId");
-    return body;
-}
-
 }  // namespace
 
 class TestServiceMember : public QObject {
@@ -291,49 +285,9 @@ private Q_SLOTS:
     {
         NetFixture f;
         const auto service = f.scope->read(serviceMemberProvider);
-        for (const Case& c : cases()) {
-            const QString name = QString::fromLatin1(c.name);
-            f.service.clearRoutes();
-            f.service.clearRequests();
-            Reply reply;
-            reply.status = c.status;
-            reply.body = c.answer;
-            f.service.on(c.method, u"*"_s, reply);
-            const Settled<QString> got = await(c.run(service));
-
-            QString result;
-            if (got.ok)
-                result = *got.value;
-            else if (got.failure)
-                result = u"fails: "_s + got.failure->message.value_or(QString()) + u" "_s
-                    + QString::fromUtf8(got.failure->what());
-            else
-                result = u"fails: "_s + got.other;
-            // "fails: X": a failure whose text holds X; "X*": a result that begins with X.
-            if (c.result.startsWith(u"fails: "))
-                QVERIFY2(!got.ok && result.contains(c.result.mid(7)), qPrintable(name + u": "_s + result));
-            else if (c.result.endsWith(u'*'))
-                QVERIFY2(result.startsWith(c.result.chopped(1)), qPrintable(name + u": "_s + result));
-            else
-                QVERIFY2(result == c.result, qPrintable(name + u": "_s + result + u" != "_s + c.result));
-
-            // Reads are retried by the client; the first request is the one sent.
-            const QList<RecordedRequest> sent = f.service.requests();
-            QVERIFY2(!sent.isEmpty(), qPrintable(name + u": nothing sent"_s));
-            const RecordedRequest& r = sent.first();
-            QVERIFY2(r.method == c.method, qPrintable(name + u": "_s + QString::fromLatin1(r.method)));
-            const QString target = QString::fromLatin1(r.target).section(u'?', 0, 0);
-            QVERIFY2(target == c.target, qPrintable(name + u": "_s + target));
-            QVERIFY2(r.rawQuery == c.query, qPrintable(name + u": "_s + QString::fromLatin1(r.rawQuery)));
-            if (c.body != "*") {
-                const bj::value body = withoutLogId(r.body);
-                const bool none = body.is_null() || (body.is_object() && body.as_object().empty());
-                const bool same = c.body.isEmpty() ? none : body == json::parse(c.body);
-                QVERIFY2(same, qPrintable(name + u": body "_s + QString::fromStdString(json::serialize(r.body))));
-            }
-            if (c.method != "GET")
-                QVERIFY2(sent.size() == 1, qPrintable(name + u": a change was sent more than once"_s));
-        }
+        runCallCases(f, cases(), service, [](const Case& c) {
+            return CallCheck{c.method, c.target, c.query, c.body, c.status, c.answer, c.result};
+        });
     }
 };
 
