@@ -3,6 +3,7 @@
 #include "core/json/json.h"
 #include "forms/rules/dependency_rules.h"
 
+#include <limits>
 #include <stdexcept>
 
 namespace bj = boost::json;
@@ -192,6 +193,11 @@ QList<R> withRows(const QList<R>& records, std::function<bool(const R&)> match,
 auto sectionKeyIs(const QString& key)
 {
     return std::function<bool(const FormSection&)>([key](const FormSection& s) { return s.sectionKey == key; });
+}
+
+auto recordSectionKeyIs(const QString& key)
+{
+    return std::function<bool(const StudentEditForm&)>([key](const StudentEditForm& r) { return r.sectionKey == key; });
 }
 
 auto staticKeyIs(const QString& key)
@@ -387,15 +393,11 @@ FormSections addButton(const FormSections& sections, const QString& sectionKey, 
                                  [&](const QList<JsonObject>& g) { return appendBatch(g, sectionKey, fields); });
 }
 
-QList<StudentEditForm> addButton(const QList<StudentEditForm>& records, const QString& staticKey,
+QList<StudentEditForm> addButton(const QList<StudentEditForm>& records, const QString& sectionKey,
                                  const QList<TemplateField>& fields)
 {
-    // The one group map is keyed with the record's section key, as the
-    // profile form sends it.
-    return mapMatching(records, staticKeyIs(staticKey), [&](StudentEditForm r) {
-        r.multiData = appendBatch(r.multiData, r.sectionKey, fields);
-        return r;
-    });
+    return withRows<StudentEditForm>(records, recordSectionKeyIs(sectionKey),
+                                     [&](const QList<JsonObject>& g) { return appendBatch(g, sectionKey, fields); });
 }
 
 FormSections removeBatchButton(const FormSections& sections, const QString& sectionKey, qint64 first, qint64 count)
@@ -408,14 +410,14 @@ FormSections removeBatchButton(const FormSections& sections, const QString& sect
                                  [&](const QList<JsonObject>& g) { return keepItems(g, keep); });
 }
 
-QList<StudentEditForm> removeBatchButton(const QList<StudentEditForm>& records, const QString& staticKey, qint64 first,
+QList<StudentEditForm> removeBatchButton(const QList<StudentEditForm>& records, const QString& sectionKey, qint64 first,
                                          qint64 count)
 {
     const auto keep = [first, count](const bj::object& item) {
         const std::optional<qint64> n = srNoOf(item);
         return !n || *n < first || *n >= first + count;
     };
-    return withRows<StudentEditForm>(records, staticKeyIs(staticKey),
+    return withRows<StudentEditForm>(records, recordSectionKeyIs(sectionKey),
                                      [&](const QList<JsonObject>& g) { return keepItems(g, keep); });
 }
 
@@ -511,9 +513,9 @@ std::optional<FormSections> updateIsChecked(const FormSections& sections, const 
     for (const FormSection& s : fetched) {
         if (s.id != sectionId)
             continue;
-        if (groupIndex < s.nestedSection.size()) {
+        if (groupIndex >= 0 && groupIndex < s.nestedSection.size()) {
             const NestedSection& g = s.nestedSection[groupIndex];
-            if (fieldIndex < g.nestedFormChecklist.size())
+            if (fieldIndex >= 0 && fieldIndex < g.nestedFormChecklist.size())
                 for (const FormChecklistTypoOptionPlOptional& o : g.nestedFormChecklist[fieldIndex].formChecklistTypoOptionPlOptional)
                     if (o.id == optionalId) {
                         loaded = o.staticRuleMax;

@@ -55,7 +55,9 @@ QList<StudentEditForm> updateSecondNestedData(const QList<StudentEditForm>& reco
                                               const QString& fieldKey, const QString& nestedKey,
                                               const QString& secondKey, const QString& value);
 
-// ---- repeated rows (sections by `sectionKey`, profile records by `staticKey`) ----
+// ---- repeated rows ----
+// Sections are found by `sectionKey`; profile records by `staticKey` for
+// writing and removing one item, by `sectionKey` for adding and removing a batch.
 
 // The first item of each row with that serial number and key takes the value.
 FormSections updateMultiField(const FormSections& sections, const QString& sectionKey, qint64 srNo,
@@ -65,11 +67,11 @@ QList<StudentEditForm> updateMultiField(const QList<StudentEditForm>& records, c
 // Appends one batch numbered on from the highest serial number of the
 // section; the group maps merge into one.
 FormSections addButton(const FormSections& sections, const QString& sectionKey, const QList<TemplateField>& fields);
-QList<StudentEditForm> addButton(const QList<StudentEditForm>& records, const QString& staticKey,
+QList<StudentEditForm> addButton(const QList<StudentEditForm>& records, const QString& sectionKey,
                                  const QList<TemplateField>& fields);
 // Drops the items numbered [first, first + count) and every row left empty.
 FormSections removeBatchButton(const FormSections& sections, const QString& sectionKey, qint64 first, qint64 count);
-QList<StudentEditForm> removeBatchButton(const QList<StudentEditForm>& records, const QString& staticKey, qint64 first,
+QList<StudentEditForm> removeBatchButton(const QList<StudentEditForm>& records, const QString& sectionKey, qint64 first,
                                          qint64 count);
 // Drops the one item with that key and serial number, and rows left empty.
 QList<StudentEditForm> removeButton(const QList<StudentEditForm>& records, const QString& staticKey,

@@ -281,8 +281,9 @@ void TestFormOperations::storedProfileForm()
     // removeButton: the one item with that key and number.
     const QList<StudentEditForm> removed = ops::removeButton(before, u"personal"_s, u"deg"_s, 1);
     QCOMPARE(serialized(removed[0].multiData[0]->at("list")), QString::fromUtf8(R"([{"item_list":[{"sr_no":1,"key":"yr","value":""}]}])"));
-    // addButton numbers on and keys the group with the record's section key.
-    const QList<StudentEditForm> added = ops::addButton(before, u"personal"_s, {{u"deg"_s, {u"Degree"_s}}});
+    // addButton finds the record by its section key and numbers on.
+    QVERIFY(ops::addButton(before, u"personal"_s, {{u"deg"_s, {}}}) == before);
+    const QList<StudentEditForm> added = ops::addButton(before, u"pk"_s, {{u"deg"_s, {u"Degree"_s}}});
     QCOMPARE(serialized(added[0].multiData[0].get()),
              QString::fromUtf8(R"({"section_key":"pk","list":[{"item_list":[{"sr_no":1,"key":"deg","value":""},{"sr_no":1,"key":"yr","value":""}]},)"
                                R"({"item_list":[{"sr_no":2,"key":"deg","map_key":["Degree"],"value":""}]}]})"));
@@ -430,8 +431,9 @@ void TestFormOperations::optionalGroupTick()
     QVERIFY(!ops::updateIsChecked(current, fetched, u"s"_s, 0, 1, u"o1"_s, true));
     QVERIFY(!ops::updateIsChecked(current, fetched, u"s"_s, 2, 0, u"o1"_s, true));
     QVERIFY(!ops::updateIsChecked(current, fetched, u"s"_s, -1, 0, u"o1"_s, true));
-    // A section id that matches nothing: an equal list.
+    // A section id that matches nothing: an equal list, whatever the positions.
     QVERIFY(*ops::updateIsChecked(current, fetched, u"zz"_s, 9, 9, u"o1"_s, true) == current);
+    QVERIFY(*ops::updateIsChecked(current.mid(1), fetched, u"s"_s, -1, -1, u"o1"_s, true) == current.mid(1));
 }
 
 void TestFormOperations::groupTick()
