@@ -956,12 +956,16 @@ private Q_SLOTS:
             account.name = u"Asha Patil"_s;
             account.userName = u"asha.patil"_s;
             account.typeLogin = u"User"_s;
-            bool threw = false;
-            try {
-                QCoro::waitFor(commitFormSignIn(SessionHandover{AuthRole::user, u"u81"_s, account, accounts}));
-            } catch (const std::runtime_error&) {
-                threw = true;  // no root to restart here
-            }
+            // QCoro::waitFor never returns from a task that throws: the
+            // throw is caught inside the awaited task.
+            const bool threw = QCoro::waitFor([](SessionHandover h) -> QCoro::Task<bool> {
+                try {
+                    co_await commitFormSignIn(std::move(h));
+                } catch (const std::runtime_error&) {
+                    co_return true;  // no root to restart here
+                }
+                co_return false;
+            }(SessionHandover{AuthRole::user, u"u81"_s, account, accounts}));
             QVERIFY(threw);
             QCOMPARE(switched.count(), 0);
             QCOMPARE(QCoro::waitFor(SecretStore::instance().read(u"tokenId"_s)).value, u"applicant-token-81"_s);
