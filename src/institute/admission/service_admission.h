@@ -1,0 +1,39 @@
+#pragma once
+
+// The admission service, as far as the application form reads it: the
+// verification data of an admission.
+
+#include "core/net/api_clients.h"
+#include "institute/settings/setting_form_records.h"
+
+#include <QCoroTask>
+
+namespace vantel {
+
+// An admission's verification data: its form-setting sections and the form
+// fields mapped for identifying a student.
+struct AdmissionVia {
+    VANTEL_RECORD(AdmissionVia,
+        (QList<SettingFormSection>, section, "section")
+        (QList<SettingFormChecklist>, mapped, "mapped"));
+};
+
+class AbAdmission {
+public:
+    virtual ~AbAdmission() = default;
+    // The whole answer read as AdmissionVia; failures reach the caller.
+    virtual QCoro::Task<AdmissionVia> getAdmissionVia(QString admissionId) = 0;
+};
+
+class ServiceAdmission : public AbAdmission {
+public:
+    explicit ServiceAdmission(ApiClients clients);
+    QCoro::Task<AdmissionVia> getAdmissionVia(QString admissionId) override;
+
+private:
+    ApiClients m_c;
+};
+
+extern const state::Provider<std::shared_ptr<AbAdmission>> serviceAdmissionProvider;
+
+}  // namespace vantel
