@@ -119,7 +119,11 @@ private Q_SLOTS:
         QCOMPARE(expired, 0);
         QCOMPARE(LocalStorageService::tokenGet(), QStringLiteral("Bearer CUR"));
         QCOMPARE(LocalStorageService::userIdGet(), QStringLiteral("u-current"));
-        const auto refresh = s.f.service.requests().last();
+        // Other reads may have gone out since: take the refresh itself.
+        RecordedRequest refresh;
+        for (const RecordedRequest& r : s.f.service.requests())
+            if (r.method == "POST" && r.path == QStringLiteral("api/v3/auth/refresh"))
+                refresh = r;
         QVERIFY(!refresh.headers.contains("authorization"));  // not the session's client
         QCOMPARE(refresh.body.at("refreshToken").as_string(), "OLD");
         QCOMPARE(refresh.body.at("userId").as_string(), "stale");
