@@ -166,12 +166,20 @@ void BoardPage::refreshValues()
 {
     if (!m_sidebar)
         return;
-    if (currentUserId() != m_builtForUser) {
-        // The visible tiles depend on the user: a new side bar.
-        m_builtForUser = currentUserId();
+    auto names = [](const std::vector<SideBarTiles>& tiles) {
+        QStringList out;
+        for (const auto& t : tiles)
+            out << t.name;
+        return out;
+    };
+    const bool sameTiles = names(visibleTiles(memberBoardTiles(), currentUserId()))
+        == names(visibleTiles(memberBoardTiles(), m_builtForUser));
+    m_builtForUser = currentUserId();
+    if (!sameTiles) {
+        // The support user's tiles differ: a new side bar.
         auto* container = context().shell ? context().shell->branchContainer() : nullptr;
         auto* fresh = new Sidebar(scope(), values(true), container);
-        layout()->replaceWidget(m_sidebar, fresh);
+        delete layout()->replaceWidget(m_sidebar, fresh);
         m_sidebar->deleteLater();
         m_sidebar = fresh;
         fresh->setWide(m_wide);

@@ -412,7 +412,10 @@ QStringList locationSegments(const QString& location)
 MenuItemed ChoiceDesignations::getCurrentSelectedItem(const QString& location, const std::vector<MenuItemed>& items)
 {
     const QStringList segments = locationSegments(location);
-    const QString key = segments.size() >= 2 ? segments[1] : QString();
+    // Fewer than two segments select nothing, also not a row without an id.
+    if (segments.size() < 2)
+        return noDesignation();
+    const QString key = segments[1];
     for (const MenuItemed& item : items)
         if (item.id == key)
             return item;

@@ -83,6 +83,10 @@ SkeletonDashboard::SkeletonDashboard(QWidget* main, QWidget* side, QWidget* pare
 {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
+    // The parts share the width by their factors, whatever their content asks.
+    for (QWidget* part : {main, side})
+        if (part)
+            part->setSizePolicy(QSizePolicy::Ignored, part->sizePolicy().verticalPolicy());
     row->addWidget(main, 5);
     if (side)
         row->addWidget(side, 2);
@@ -503,6 +507,7 @@ DashboardPannelPage::DashboardPannelPage(const PageContext& c) : Page(c)
     m_topBar = new QWidget;
     m_topBar->setObjectName(u"dashboardTopBar"_s);
     m_topBar->setFixedHeight(int(ScreenAdapter::h(56)));
+    m_topBar->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     auto* bar = new QHBoxLayout(m_topBar);
     bar->setContentsMargins(margin(), 6, margin(), 6);
     auto* search = new QLineEdit;
@@ -510,7 +515,8 @@ DashboardPannelPage::DashboardPannelPage(const PageContext& c) : Page(c)
     search->setPlaceholderText(tx("search_for_like_minded_people_to_get_associate_with"));
     search->addAction(QIcon(ui::svgIcon(u":/assets/svg/pannel_search.svg"_s, QSize(20, 20), ui::scheme().onSurfaceVariantOr())),
                       QLineEdit::LeadingPosition);
-    search->setReadOnly(true);  // an entry only: the search branch does the searching
+    search->setReadOnly(true);
+    search->setMinimumWidth(0);  // an entry only: the search branch does the searching
     search->setCursor(Qt::PointingHandCursor);
     search->installEventFilter(this);
     bar->addWidget(search, 1);
@@ -551,6 +557,8 @@ DashboardPannelPage::DashboardPannelPage(const PageContext& c) : Page(c)
     auto* ml = new QHBoxLayout(main);
     ml->setContentsMargins(0, 0, 0, 0);
     ml->setSpacing(int(ScreenAdapter::w(16)));
+    feedArea->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
+    m_tools->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     ml->addWidget(feedArea, 4);
     ml->addWidget(m_tools, 3);
     main->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);

@@ -196,9 +196,14 @@ MemberPage::MemberPage(const PageContext& c) : Page(c)
         m_module->hide();
     }
     m_role.watch(scope(), getDashRoleProvider, this, [this] { render(); });
-    connect(&router(), &Router::locationChanged, this, [this] {
-        if (m_showing == u"member")
-            renderHeader();
+    connect(&router(), &Router::locationChanged, this, [this](const QString& location) {
+        if (m_showing != u"member")
+            return;
+        renderHeader();
+        // Entering the module branch at its entry opens the first designation.
+        const QStringList segments = locationSegments(location);
+        if (!segments.isEmpty() && segments.first() == u"staticInfo")
+            scheduleAutoOpen();
     });
     render();
 }
