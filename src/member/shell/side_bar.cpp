@@ -67,8 +67,8 @@ SideBarItem::SideBarItem(SideBarTiles tile, bool compact, QWidget* parent)
     setToolTip(tx(m_tile.name.toLatin1().constData()));
     setMinimumHeight(int(ScreenAdapter::h(40)));
     auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(int(ScreenAdapter::w(14)), 4, 6, 4);
-    row->setSpacing(int(ScreenAdapter::w(10)));
+    row->setContentsMargins(int(ScreenAdapter::w(10)), 4, 4, 4);
+    row->setSpacing(int(ScreenAdapter::w(8)));
     m_iconBox = new QWidget;
     m_iconBox->setFixedSize(28, 28);
     auto* boxLayout = new QHBoxLayout(m_iconBox);
@@ -131,7 +131,7 @@ void SideBarItem::setExtended(bool extended)
 {
     m_extended = extended;
     m_label->setVisible(extended);
-    layout()->setContentsMargins(extended ? int(ScreenAdapter::w(14)) : 0, 4, extended ? 6 : 0, 4);
+    layout()->setContentsMargins(extended ? int(ScreenAdapter::w(10)) : 0, 4, extended ? 4 : 0, 4);
     static_cast<QHBoxLayout*>(layout())->setAlignment(m_iconBox, extended ? Qt::AlignLeft : Qt::AlignHCenter);
 }
 
