@@ -292,7 +292,8 @@ void StudentTimeTableCard::paintEvent(QPaintEvent*)
 
 namespace {
 
-QWidget* staticFirstCard(Router* router)
+// The admission card.
+QWidget* StaticFirstCard(Router* router)
 {
     auto* card = new QWidget;
     card->setObjectName(u"StaticFirstCard"_s);
@@ -330,7 +331,8 @@ QWidget* staticFirstCard(Router* router)
     return card;
 }
 
-QWidget* yourFeesCard(const QString& studentId)
+// The fee card of a student.
+QWidget* YourFeesCard(const QString& studentId)
 {
     auto* content = new QWidget;
     auto* row = new QHBoxLayout(content);
@@ -441,9 +443,9 @@ void DashBoardPanel::render()
         m_staff.watch(*m_scope, staffDesinationProvider(activeId), this, [this] { renderKind(); });
     } else if (kind == u"Student") {
         m_section = u"student"_s;
-        bl->addWidget(withRightMargin(staticFirstCard(Router::of(this) ? Router::of(this) : m_scope->read(routerProvider))));
+        bl->addWidget(withRightMargin(StaticFirstCard(Router::of(this) ? Router::of(this) : m_scope->read(routerProvider))));
         bl->addSpacing(10);
-        bl->addWidget(withRightMargin(yourFeesCard(activeId)));
+        bl->addWidget(withRightMargin(YourFeesCard(activeId)));
         bl->addSpacing(10);
         m_student.watch(*m_scope, studentDesinationProvider(activeId), this, [this] { renderKind(); });
     } else if (kind == u"Vendor") {

@@ -134,6 +134,33 @@ StaticInfoPage::StaticInfoPage(const PageContext& c) : Page(c)
     l->addWidget(new AnimatedLogo, 1);
 }
 
+// ---- header parts ----
+
+// The header's back button: one page back, else the dashboard branch.
+QWidget* BackButton(MemberPage* page, bool small, int height)
+{
+    auto* content = new QWidget;
+    auto* l = new QHBoxLayout(content);
+    l->setAlignment(Qt::AlignCenter);
+    auto* arrow = new QLabel;
+    arrow->setPixmap(drawStrokeIcon(*shellIcon(ShellIcon::back), ui::scheme().onSurface, ScreenAdapter::w(20)));
+    l->addWidget(arrow);
+    if (!small)
+        l->addWidget(new ui::StyledLabel(tx("back"), ui::TextStyle::headlineMediumOne));
+    QPointer<MemberPage> self(page);
+    auto* back = new ui::CommentHoverTile(content, [self] {
+        if (!self)
+            return;
+        if (self->router().canPop())
+            self->router().pop();
+        else
+            self->router().go(u"/dashboard"_s);
+    });
+    back->setObjectName(u"BackButton"_s);
+    back->setFixedHeight(height);
+    return back;
+}
+
 // ---- rows ----
 
 const MenuItemed& MemberPage::noSelection()
@@ -386,25 +413,7 @@ void MemberPage::renderHeader()
     const int height = int(ScreenAdapter::h(small ? 70 : (k == u"Student" ? 80 : 100)));
     QPointer<MemberPage> self(this);
 
-    // Back: one page back, else the dashboard branch.
-    auto* backContent = new QWidget;
-    auto* bl = new QHBoxLayout(backContent);
-    bl->setAlignment(Qt::AlignCenter);
-    auto* arrow = new QLabel;
-    arrow->setPixmap(drawStrokeIcon(*shellIcon(ShellIcon::back), ui::scheme().onSurface, ScreenAdapter::w(20)));
-    bl->addWidget(arrow);
-    if (!small)
-        bl->addWidget(new ui::StyledLabel(tx("back"), ui::TextStyle::headlineMediumOne));
-    auto* back = new ui::CommentHoverTile(backContent, [self] {
-        if (!self)
-            return;
-        if (self->router().canPop())
-            self->router().pop();
-        else
-            self->router().go(u"/dashboard"_s);
-    });
-    back->setObjectName(u"BackButton"_s);
-    back->setFixedHeight(height);
+    QWidget* back = BackButton(this, small, height);
 
     // The designation selector.
     auto* selContent = new QWidget;

@@ -55,6 +55,11 @@ std::optional<Role> roleFromAnswer(const boost::json::value& answer)
         return QString::fromUtf8(v->get_string().data(), qsizetype(v->get_string().size()));
     };
     Role out;
+    // Only the id of the institute is known: kept, so that callers looking
+    // for the institute id still find it; name and photo stay empty.
+    MasterInstitute idOnly;
+    idOnly.id = *text("institute");
+    out.institute = idOnly;
     out.member = text("member");
     out.activeRole = text("activeRole");
     if (const auto* v = r.if_contains("society"); v && !v->is_null())

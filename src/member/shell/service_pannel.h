@@ -57,7 +57,8 @@ private:
 
 // The role from an answer of the active-role call: nothing unless "active" is
 // true; a "role" whose "institute" is a bare id is read field by field
-// (member, activeRole, society, active_role_data; no institute, no nested role).
+// (member, activeRole, society, active_role_data, the institute's id only; no
+// nested role).
 std::optional<Role> roleFromAnswer(const boost::json::value& answer);
 
 extern const state::Provider<std::shared_ptr<ServicePannel>> servicePannelProvider;

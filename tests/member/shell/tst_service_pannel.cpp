@@ -44,7 +44,7 @@ private Q_SLOTS:
                                           << true << "Staff" << "Sunrise" << "Principle" << "-";
         QTest::newRow("institute id, read field by field")
             << QByteArray(R"({"active":true,"role":{"member":"Vendor","activeRole":"v1","nested_role":"Principle","institute":"i1","society":{"_id":"t1","affiliation_name":"Trust"},"active_role_data":{"_id":"a1"}}})")
-            << true << "Vendor" << "-" << "-" << "Trust";
+            << true << "Vendor" << "" << "-" << "Trust";
         QTest::newRow("not active") << QByteArray(R"({"active":false,"role":{"member":"Staff","activeRole":"s1"}})") << false << "" << "-" << "-" << "-";
         QTest::newRow("active_role_data without _id") << QByteArray(R"({"active":true,"role":{"member":"Staff","active_role_data":{}}})") << false << "" << "-" << "-" << "-";
     }
