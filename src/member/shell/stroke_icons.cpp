@@ -1,6 +1,7 @@
 #include "member/shell/stroke_icons.h"
 
 #include <QPainter>
+#include <QPixmapCache>
 #include <QStringList>
 #include <QSvgRenderer>
 
@@ -180,6 +181,13 @@ StrokeIconPtr boldIcon(ShellIcon icon)
 
 QPixmap drawStrokeIcon(const StrokeIcon& icon, const QColor& color, double size)
 {
+    // Icons live for the whole run (the caches above hold them), so a drawing
+    // is kept by the list's address, colour and size: a grid of 500 cards
+    // renders each icon once.
+    const QString key = u"stroke:%1:%2:%3"_s.arg(quintptr(&icon)).arg(color.rgba()).arg(size);
+    QPixmap cachedPixmap;
+    if (QPixmapCache::find(key, &cachedPixmap))
+        return cachedPixmap;
     QString body;
     for (const IconElement& e : icon) {
         body += u'<' + e.kind;
@@ -207,9 +215,12 @@ QPixmap drawStrokeIcon(const StrokeIcon& icon, const QColor& color, double size)
     QSvgRenderer r(svg);
     if (!r.isValid())
         return pm;
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    r.render(&p, QRectF(0, 0, px, px));
+    {
+        QPainter p(&pm);
+        p.setRenderHint(QPainter::Antialiasing);
+        r.render(&p, QRectF(0, 0, px, px));
+    }
+    QPixmapCache::insert(key, pm);
     return pm;
 }
 

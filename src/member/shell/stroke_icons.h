@@ -39,7 +39,9 @@ StrokeIconPtr shellIcon(ShellIcon icon);
 // The same drawing with heavier strokes (a selected side-bar tile).
 StrokeIconPtr boldIcon(ShellIcon icon);
 
-// The icon drawn at `size` logical pixels in `color`.
+// The icon drawn at `size` logical pixels in `color`; `icon` must be one of
+// the lists above (they live for the whole run), as drawings are cached by
+// its address.
 QPixmap drawStrokeIcon(const StrokeIcon& icon, const QColor& color, double size);
 QIcon strokeQIcon(const StrokeIcon& icon, const QColor& color, double size = 20);
 
