@@ -108,8 +108,13 @@ ThemeWidget::ThemeWidget(state::Scope& scope, Router* router, QWidget* parent)
     setAutoRaise(true);
     setCursor(Qt::PointingHandCursor);
     setToolTip(tx("theme"));
-    const bool light = !ui::currentTheme().isDark();
-    setIcon(strokeQIcon(*shellIcon(light ? ShellIcon::sun : ShellIcon::cloudMoon), ui::scheme().onSurface, ScreenAdapter::w(27)));
+    // A sun while the scheme is light, a cloud with a moon otherwise.
+    const auto paintIcon = [this] {
+        const bool light = !ui::currentTheme().isDark();
+        setIcon(strokeQIcon(*shellIcon(light ? ShellIcon::sun : ShellIcon::cloudMoon), ui::scheme().onSurface, ScreenAdapter::w(27)));
+    };
+    paintIcon();
+    connect(ui::ThemeNotifier::instance(), &ui::ThemeNotifier::changed, this, paintIcon);
     setIconSize(QSize(24, 24));
     setPopupMode(QToolButton::InstantPopup);
     auto* menu = new QMenu(this);

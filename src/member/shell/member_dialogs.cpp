@@ -165,7 +165,7 @@ QCoro::Task<> staffDesignationDialoge(QWidget* context, QString staffId, bool fl
     co_await ui::showModalAny(context, [scope, staffId, gridInDialog](ui::Modal* modal) {
         QPointer<ui::Modal> target(modal);
         auto* body = new QWidget;
-        body->setMinimumSize(int(ScreenAdapter::w(950)), int(ScreenAdapter::h(560)));
+        body->setMinimumSize(int(ScreenAdapter::w(950)) - 2 * (int(ScreenAdapter::w(18)) + 8), int(ScreenAdapter::h(560)));
         auto* column = new QVBoxLayout(body);
         column->setContentsMargins(0, 0, 0, 0);
         auto refreshed = std::make_shared<bool>(false);
@@ -214,7 +214,7 @@ QCoro::Task<> studentDesignationDialoge(QWidget* context, QString studentId)
     co_await ui::showModalAny(context, [scope, studentId](ui::Modal* modal) {
         QPointer<ui::Modal> target(modal);
         auto* body = new QWidget;
-        body->setMinimumSize(int(ScreenAdapter::w(760)), int(ScreenAdapter::h(420)));
+        body->setMinimumSize(int(ScreenAdapter::w(760)) - 2 * (int(ScreenAdapter::w(18)) + 8), int(ScreenAdapter::h(420)));
         auto* column = new QVBoxLayout(body);
         column->setContentsMargins(0, 0, 0, 0);
         auto refreshed = std::make_shared<bool>(false);
@@ -466,7 +466,9 @@ QCoro::Task<> acountMemberSwitch(QWidget* context, std::optional<QString> accoun
     if (!scope)
         co_return;
     co_await ui::showModalAny(context, [scope, router, accountId](ui::Modal*) {
-        return ui::dialogPanel(new SwitchAcountComponent(*scope, router, accountId, false), ScreenAdapter::w(520));
+        // The panel's padding comes on top of the switcher's own size.
+        return ui::dialogPanel(new SwitchAcountComponent(*scope, router, accountId, false),
+                               ScreenAdapter::w(500) + 2 * (ScreenAdapter::w(18) + 8));
     });
 }
 

@@ -6,7 +6,9 @@
 #include "auth/auth_fixture.h"
 #include "core/env/app_env.h"
 #include "core/storage/local_storage_service.h"
+#include "core/l10n/localization.h"
 #include "member/shell/board_page.h"
+#include "member/shell/designation_grid.h"
 #include "member/shell/dashboard_pannel_page.h"
 #include "member/shell/member_page.h"
 
@@ -190,6 +192,39 @@ private Q_SLOTS:
         QCOMPARE(tree.location(), u"/reports"_s);
         click(page->findChild<QWidget*>(u"BackButton"_s));
         QTRY_COMPARE(tree.location(), u"/dashboard"_s);
+    }
+
+    // From the designation selector to the switcher, then to the student
+    // account: the active role changes on the service only (no restart) and
+    // the member page opens the student's class.
+    void switchToTheStudentAccount()
+    {
+        test::AuthFixture f;
+        f.loadDemoFixtures();
+        signedInMember();
+        test::Tree tree;
+        QTRY_VERIFY(tree.page<BoardPage>());
+        tree.router()->go(u"/staticInfo"_s);
+        QTRY_COMPARE(tree.location(), u"/department/64a000000000000000000901"_s);
+        QSignalSpy rebuilt(tree.root, &AppRoot::rebuilt);
+        click(tree.page<MemberPage>()->findChild<QWidget*>(u"DesignationSelector"_s));
+        QTRY_VERIFY(tree.modal() && tree.modal()->findChild<StudentStaffDesignationGrid*>());
+        QTest::qWait(200);
+        shot(tree.window, u"staff-designations"_s);
+        QToolButton* switchButton = nullptr;
+        for (auto* b : tree.modal()->findChildren<QToolButton*>())
+            if (b->toolTip() == tx("switch_account"))
+                switchButton = b;
+        click(switchButton);
+        QTRY_VERIFY(tree.window.findChild<QWidget*>(u"account:64a000000000000000000301"_s));
+        QTest::qWait(200);
+        shot(tree.window, u"account-switch"_s);
+        QVERIFY(tree.window.findChild<QWidget*>(u"account:64a000000000000000000201"_s)->property("activeAccount").toBool());
+        click(tree.window.findChild<QWidget*>(u"account:64a000000000000000000301"_s));
+        QTRY_COMPARE(tree.location(), u"/student-class/64a000000000000000000301/64a000000000000000000601"_s);
+        QTRY_VERIFY(!tree.modal());
+        QCOMPARE(rebuilt.count(), 0);
+        QCOMPARE(LocalStorageService::userIdGet(), kUser);
     }
 };
 
