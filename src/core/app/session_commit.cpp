@@ -10,20 +10,10 @@
 
 namespace vantel {
 
+QuietRoleWrites::QuietRoleWrites() : m_saved(AppAuthNotifier::current()) { AppAuthNotifier::setCurrent(nullptr); }
+QuietRoleWrites::~QuietRoleWrites() { AppAuthNotifier::setCurrent(m_saved); }
+
 namespace {
-
-// While it lives, the role-id setters store without telling the tree's role
-// notifier (they skip the notice when there is no current notifier).
-class QuietRoleWrites {
-public:
-    QuietRoleWrites() : m_saved(AppAuthNotifier::current()) { AppAuthNotifier::setCurrent(nullptr); }
-    ~QuietRoleWrites() { AppAuthNotifier::setCurrent(m_saved); }
-    QuietRoleWrites(const QuietRoleWrites&) = delete;
-    QuietRoleWrites& operator=(const QuietRoleWrites&) = delete;
-
-private:
-    QPointer<AppAuthNotifier> m_saved;
-};
 
 void storeRoleId(AuthRole role, const QString& id)
 {
@@ -90,6 +80,23 @@ QCoro::Task<> writeSession(std::shared_ptr<ServiceLocal> accounts, SessionCommit
     } catch (...) {
     }
     throw SessionCommitError("the session could not be stored");
+}
+
+QCoro::Task<> commitRoleSwitch(QPointer<QWidget> context, RoleSwitch next)
+{
+    {
+        QuietRoleWrites quiet;
+        co_await LocalStorageService::deleteAll();
+    }
+    if (next.role != AuthRole::unauthenticated) {
+        storeRoleId(next.role, next.roleId);
+        if (!next.backToUserId.isEmpty())
+            LocalStorageService::backToUserIdSet(next.backToUserId);
+        co_await LocalStorageService::tokenSet(next.token);
+    }
+    LocalStorageService::loginFlowSet(next.loginFlow);
+    co_await LocalStorageService::flush();
+    co_await restartMyApp(context);
 }
 
 QCoro::Task<> commitSession(QPointer<QWidget> context, std::shared_ptr<ServiceLocal> accounts, SessionCommit session)

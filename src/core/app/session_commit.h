@@ -19,6 +19,36 @@ namespace vantel {
 
 class ServiceLocal;
 
+// While it lives, the role-id setters (and the preferences wipe) store
+// without telling the tree's role notifier (they skip the notice when there
+// is no current notifier).
+class QuietRoleWrites {
+public:
+    QuietRoleWrites();
+    ~QuietRoleWrites();
+    QuietRoleWrites(const QuietRoleWrites&) = delete;
+    QuietRoleWrites& operator=(const QuietRoleWrites&) = delete;
+
+private:
+    QPointer<AppAuthNotifier> m_saved;
+};
+
+// The identity after a log-out or a switch to an administered institute or
+// event: unauthenticated (log-out) or a role with its id, the member to lead
+// back to, and the account's token.
+struct RoleSwitch {
+    AuthRole role = AuthRole::unauthenticated;
+    QString roleId;
+    QString backToUserId;
+    QString token;
+    QString loginFlow;
+};
+
+// Clears the sign-in data (the theme and custom service addresses stay),
+// stores `next` (role id, "BackToUserId", token, "LoginFlow") without telling
+// the current tree, then restarts the tree exactly once.
+QCoro::Task<> commitRoleSwitch(QPointer<QWidget> context, RoleSwitch next);
+
 struct SessionCommit {
     AuthRole role = AuthRole::unauthenticated;  // the role whose id is stored
     QString roleId;

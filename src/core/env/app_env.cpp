@@ -23,6 +23,7 @@ AppEnv AppEnv::fromBuild()
     e.paytm = QStringLiteral(VANTEL_CFG_PAYMENT_MID);
     e.paytmHost = QStringLiteral(VANTEL_CFG_PAYMENT_HOST);
     e.webUrl = QStringLiteral(VANTEL_CFG_WEB_URL);
+    e.supportUserId = QStringLiteral(VANTEL_CFG_SUPPORT_USER_ID);
     e.myLocalDb = QStringLiteral(VANTEL_CFG_ACCOUNTS_DB);
     e.version = QStringLiteral(VANTEL_CFG_VERSION);
     return e;

@@ -18,6 +18,7 @@ public:
     QString webUrl;     // public web address for form links
     QString myLocalDb;  // file name of the accounts database
     QString version;
+    QString supportUserId;  // the support account's user id; empty: none
 
     static AppEnv& instance();
     static void setInstance(const AppEnv& env);  // tests only

@@ -53,9 +53,30 @@ public:
         : QObject(parent), m_selected(selectedIndex), m_extended(extended) {}
     int selectedIndex() const { return m_selected; }
     bool extended() const { return m_extended; }
-    void selectIndex(int i) { if (i != m_selected) { m_selected = i; Q_EMIT changed(); } }
-    void setExtended(bool e) { if (e != m_extended) { m_extended = e; Q_EMIT changed(); } }
+    // A selection is announced as `selected` (also when the index is the
+    // current one: a tile tapped again runs its action again); extending and
+    // collapsing only as `extendedChanged`, so a toggle never re-runs the
+    // selected tile's action. `changed` follows both.
+    void selectIndex(int i)
+    {
+        m_selected = i;
+        Q_EMIT selected(i);
+        Q_EMIT changed();
+    }
+    void setExtended(bool e)
+    {
+        if (e == m_extended)
+            return;
+        m_extended = e;
+        Q_EMIT extendedChanged(e);
+        Q_EMIT changed();
+    }
+    void toggleExtended() { setExtended(!m_extended); }
+    // Follows the shell without announcing a selection.
+    void syncIndex(int i) { m_selected = i; }
 Q_SIGNALS:
+    void selected(int index);
+    void extendedChanged(bool extended);
     void changed();
 
 private:

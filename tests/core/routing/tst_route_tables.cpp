@@ -28,12 +28,12 @@ const std::vector<std::pair<QString, AuthRole>> kRoles{
     {QStringLiteral("attendee"), AuthRole::eventAttendee},
 };
 
-std::unique_ptr<Router> roleRouter(AuthRole role, AppAuthNotifier& notifier, bool storeId = true)
+std::unique_ptr<Router> roleRouter(AuthRole role, AppAuthNotifier& notifier, bool storeId = true, state::Scope* scope = nullptr)
 {
     test::storeRoleId(role, storeId ? QStringLiteral("stored-id") : QString());
     QCoro::waitFor(RoleModules::load(role));
     notifier.setRole(role);
-    return buildAppRouter(&notifier, RoleModules::modulesFor(role));
+    return buildAppRouter(&notifier, RoleModules::modulesFor(role), scope);
 }
 
 std::unique_ptr<Router> routerOf(std::vector<RouteDef> routes)
@@ -786,25 +786,34 @@ private Q_SLOTS:
     void memberBranchKeepsItsStack()
     {
         AppAuthNotifier notifier;
-        auto r = roleRouter(AuthRole::user, notifier);
+        state::Scope scope;  // the board and the member frame read their providers from it
+        auto r = roleRouter(AuthRole::user, notifier, true, &scope);
         auto* view = r->widget();
         view->resize(800, 600);
         r->go(QStringLiteral("/finance/F1"));
         auto pushed = r->push(QStringLiteral("/finance/F1/user-fi-deposit"));
         QCOMPARE(r->currentLocation(), QStringLiteral("/finance/F1/user-fi-deposit"));
-        auto* board = view->findChild<QWidget*>(QStringLiteral("placeholder:BoardPage"));
+        auto* board = view->findChild<QWidget*>(QStringLiteral("BoardPage"));
         QVERIFY(board);
-        QVERIFY(view->findChild<QWidget*>(QStringLiteral("placeholder:MemberPage")));
+        QVERIFY(view->findChild<QWidget*>(QStringLiteral("MemberPage")));
         r->go(QStringLiteral("/social-notification"));
         QCOMPARE(r->currentLocation(), QStringLiteral("/social-notification"));
-        auto* bar = board->findChild<QWidget*>(QStringLiteral("placeholderFrameBar"), Qt::FindDirectChildrenOnly);
-        QVERIFY(bar);
-        const auto buttons = bar->findChildren<QToolButton*>();
-        QCOMPARE(buttons.size(), 11);
-        buttons[2]->click();  // back to the member modules
-        QCOMPARE(r->currentLocation(), QStringLiteral("/finance/F1/user-fi-deposit"));
+        QStringList tiles;
+        for (QWidget* w : board->findChildren<QWidget*>())
+            if (w->objectName().startsWith(u"tile:"))
+                tiles << w->objectName();
+        QCOMPARE(tiles.size(), 11);
+        auto* member = board->findChild<QWidget*>(QStringLiteral("tile:member"));
+        QTest::mouseClick(member, Qt::LeftButton, {}, member->rect().center());  // back to the member modules
+        QTRY_COMPARE(r->currentLocation(), QStringLiteral("/finance/F1/user-fi-deposit"));
+        // The branch kept its stack: the deposit page is still its top page
+        // (the member frame shows it once the active role has loaded).
         auto* page = view->findChild<QWidget*>(QStringLiteral("placeholder:FinanceDepositePage"));
-        QVERIFY(page && page->isVisibleTo(view));
+        QVERIFY(page);
+        QStackedWidget* stack = nullptr;
+        for (QWidget* p = page->parentWidget(); p && !stack; p = p->parentWidget())
+            stack = qobject_cast<QStackedWidget*>(p);
+        QVERIFY(stack && stack->currentWidget() && (stack->currentWidget() == page || stack->currentWidget()->isAncestorOf(page)));
     }
 };
 

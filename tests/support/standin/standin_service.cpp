@@ -412,6 +412,28 @@ bool StandInService::loadFixtures(const QString& dir, QString* error)
                 return true;
             };
         }
+        // "whenQuery": the entry answers only requests whose query holds each
+        // of its members with that text value.
+        if (const auto* obj = entry.if_object(); obj && obj->contains("whenQuery")) {
+            const auto* members = obj->at("whenQuery").if_object();
+            if (!members)
+                return fail(where + QStringLiteral(": \"whenQuery\" must be an object"));
+            QList<QPair<QString, QString>> wanted;
+            for (const auto& m : *members) {
+                if (!m.value().is_string())
+                    return fail(where + QStringLiteral(": \"whenQuery\" values must be texts"));
+                wanted.append({QString::fromUtf8(m.key().data(), qsizetype(m.key().size())),
+                               QString::fromUtf8(m.value().get_string().data(), qsizetype(m.value().get_string().size()))});
+            }
+            when = [bodyWhen = std::move(when), wanted](const RecordedRequest& request) {
+                if (bodyWhen && !bodyWhen(request))
+                    return false;
+                for (const auto& w : wanted)
+                    if (!request.query.contains(w))
+                        return false;
+                return true;
+            };
+        }
         loaded.append(Route{method.toUtf8(), normalisedPattern(path),
                             [reply](const RecordedRequest&) { return reply; }, std::move(when)});
     }

@@ -110,7 +110,8 @@ public:
     bool waitForRequests(int n, int timeoutMs = 5000);
 
     // Reads DIR/routes.json (see tests/support/fixtures/routes.json): a list of
-    // {"method", "path", "status", "file" | "body", "contentType", "when"};
+    // {"method", "path", "status", "file" | "body", "contentType", "when",
+    // "whenQuery"} ("whenQuery": query values the request must carry);
     // "file" is read relative to DIR; "when", an object, limits the entry to
     // requests whose JSON body holds each of its members with that value
     // (other requests fall through to the next matching entry). Adds the
