@@ -44,19 +44,7 @@ QCoro::Task<> eventOtpVerify(QWidget* context, QString email, std::optional<Even
                     errorToast(page, tx("sww"), message);
                     return;
                 }
-                if (accounts.empty()) {
-                    errorToast(page, QStringLiteral("Account does not exist"));
-                    if (auto* stack = DialogStack::of(page))
-                        stack->close();
-                    return;
-                }
-                if (accounts.size() == 1) {
-                    const AccountKind kind = kindOf(accounts.front(), {false, true});
-                    detach(saveUser(QPointer<QWidget>(page), accounts.front(), kind), "sign in");
-                    return;
-                }
-                if (auto* stack = DialogStack::of(page))
-                    stack->push(choiceAuthAccountPage(accounts));
+                signInVerifiedAccounts(page, accounts, KindRule{false, true});
             };
         };
         return codeEntryDialogPage(std::move(o));

@@ -162,6 +162,22 @@ void ChoiceAuthAccount::choose(int index)
     detach(run(self, account, kind), "choose account");
 }
 
+void signInVerifiedAccounts(QWidget* page, const std::vector<AuthAccount>& accounts, KindRule rule)
+{
+    if (accounts.empty()) {
+        errorToast(page, QStringLiteral("Account does not exist"));
+        if (auto* stack = DialogStack::of(page))
+            stack->close();
+        return;
+    }
+    if (accounts.size() == 1) {
+        detach(saveUser(QPointer<QWidget>(page), accounts.front(), kindOf(accounts.front(), rule)), "sign in");
+        return;
+    }
+    if (auto* stack = DialogStack::of(page))
+        stack->push(choiceAuthAccountPage(accounts));
+}
+
 QWidget* choiceAuthAccountPage(std::vector<AuthAccount> accounts)
 {
     return dialogPage(QString::fromLatin1(TX("existing_accounts")), new ChoiceAuthAccount(std::move(accounts)), 500);
@@ -205,19 +221,7 @@ QCoro::Task<> validateOtp(QWidget* context, QString text, std::vector<AuthCodeAr
                     return;
                 }
                 const std::vector<AuthAccount> accounts = result.accounts.value_or(std::vector<AuthAccount>{});
-                if (accounts.empty()) {
-                    errorToast(page, QStringLiteral("Account does not exist"));
-                    if (auto* stack = DialogStack::of(page))
-                        stack->close();
-                    return;
-                }
-                if (accounts.size() == 1) {
-                    const AccountKind kind = kindOf(accounts.front(), {true, false});
-                    detach(saveUser(QPointer<QWidget>(page), accounts.front(), kind), "sign in");
-                    return;
-                }
-                if (auto* stack = DialogStack::of(page))
-                    stack->push(choiceAuthAccountPage(accounts));
+                signInVerifiedAccounts(page, accounts, KindRule{true, false});
             };
         };
         return codeEntryDialogPage(std::move(o));

@@ -41,6 +41,11 @@ state::Scope* scopeOf(const QWidget* w);
 // nothing and is shown as a red toast.
 QCoro::Task<> saveUser(QPointer<QWidget> context, AuthAccount account, AccountKind kind);
 
+// What a verified code leads to, on the open code dialog's page `page`:
+// no account closes the dialog with "Account does not exist", one account
+// signs in as `rule` reads it, several open the chooser.
+void signInVerifiedAccounts(QWidget* page, const std::vector<AuthAccount>& accounts, KindRule rule);
+
 // The chooser page of the open code dialog; rows sign in with all three kinds.
 class ChoiceAuthAccount : public QWidget {
     Q_OBJECT

@@ -162,21 +162,7 @@ void SignInFrame::rebuild()
     scroll->setWidget(content);
     content->setAutoFillBackground(false);  // setWidget turns it on
 
-    // The picture fills the stage behind the scrolling content.
-    struct Fill : QObject {
-        QWidget* bg;
-        explicit Fill(QWidget* b) : bg(b) {}
-        bool eventFilter(QObject* o, QEvent* e) override
-        {
-            if (e->type() == QEvent::Resize)
-                bg->setGeometry(static_cast<QWidget*>(o)->rect());
-            return false;
-        }
-    };
-    auto* fill = new Fill(background);
-    fill->setParent(stage);
-    stage->installEventFilter(fill);
-    background->lower();
+    fillBehind(stage, background);
     m_content = stage;
     layout()->addWidget(stage);
 }

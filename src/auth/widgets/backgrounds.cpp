@@ -4,6 +4,7 @@
 #include "core/ui/theme/theme.h"
 #include "core/ui/widgets/dot_loader.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
@@ -512,6 +513,24 @@ void LoginGlassPanel::hideEvent(QHideEvent* e)
 {
     QWidget::hideEvent(e);
     m_refresh.stop();
+}
+
+void fillBehind(QWidget* stage, QWidget* background)
+{
+    struct Fill : QObject {
+        QWidget* bg;
+        explicit Fill(QWidget* b) : bg(b) {}
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            if (e->type() == QEvent::Resize)
+                bg->setGeometry(static_cast<QWidget*>(o)->rect());
+            return false;
+        }
+    };
+    auto* fill = new Fill(background);
+    fill->setParent(stage);
+    stage->installEventFilter(fill);
+    background->lower();
 }
 
 }  // namespace vantel::auth

@@ -155,6 +155,10 @@ void paintPanelShadows(QPainter& p, const PanelShadow& shadow);
 // A Gaussian-like blur (three box passes on a quarter-size copy).
 QImage blurred(const QImage& source, double sigma);
 
+// Keeps `background` covering the whole of `stage`, behind its other
+// children, as the stage is resized.
+void fillBehind(QWidget* stage, QWidget* background);
+
 // The frosted glass panel of the sign-in page: rounded 28, its fill and
 // border, and, in the wide layout, the blurred backdrop of `backdrop`
 // beneath it. With a backdrop it paints every pixel it covers.

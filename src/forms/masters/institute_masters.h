@@ -122,6 +122,8 @@ void search(GetCarriculamSubjectMaster& holder, const QString& text);
 
 // The form builders' sections, keyed by form-setting id.
 using GetStudentFormSetting = state::AsyncHolder<QList<SettingFormSection>>;
+using GetDepartStudentFormSetting = GetStudentFormSetting;
+using GetStaffFormSetting = GetStudentFormSetting;
 extern const state::Family<state::AsyncHolderPtr<QList<SettingFormSection>>, QString> getStudentFormSettingProvider;
 extern const state::Family<state::AsyncHolderPtr<QList<SettingFormSection>>, QString>
     getDepartStudentFormSettingProvider;

@@ -942,6 +942,7 @@ private Q_SLOTS:
     void commitGoesThroughTheSessionCommit()
     {
         TestProfile profile;
+        SecretStore::setInstance(std::make_shared<MemorySecretStore>());
         DatabaseConfig::resetForTests();
         QCoro::waitFor(DatabaseConfig::init());
         {
@@ -956,13 +957,16 @@ private Q_SLOTS:
             account.name = u"Asha Patil"_s;
             account.userName = u"asha.patil"_s;
             account.typeLogin = u"User"_s;
-            bool threw = false;
-            try {
-                QCoro::waitFor(commitFormSignIn(SessionHandover{AuthRole::user, u"u81"_s, account, accounts}));
-            } catch (const std::runtime_error&) {
-                threw = true;  // no root to restart here
-            }
-            QVERIFY(threw);
+            // No root to restart here: the commit fails after writing.
+            const bool restarted = QCoro::waitFor([](SessionHandover h) -> QCoro::Task<bool> {
+                try {
+                    co_await commitFormSignIn(std::move(h));
+                    co_return true;
+                } catch (const std::runtime_error&) {
+                    co_return false;
+                }
+            }(SessionHandover{AuthRole::user, u"u81"_s, account, accounts}));
+            QVERIFY(!restarted);
             QCOMPARE(switched.count(), 0);
             QCOMPARE(QCoro::waitFor(SecretStore::instance().read(u"tokenId"_s)).value, u"applicant-token-81"_s);
             QCOMPARE(LocalStorageService::userIdGet(), u"u81"_s);
