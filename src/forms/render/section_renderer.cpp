@@ -11,6 +11,7 @@
 #include "core/ui/widgets/fields.h"
 #include "core/ui/widgets/flow_layout.h"
 #include "forms/rules/dependency_rules.h"
+#include "forms/subjects/subject_map.h"
 
 #include <QDateTime>
 #include <QFrame>
@@ -581,6 +582,7 @@ void AddFormSectionWidget::rebuild()
         m_content->deleteLater();
     }
     m_builders.clear();
+    m_subjectMaps.clear();
     m_rows = nullptr;
     m_content = new QWidget;
     m_content->setObjectName(QStringLiteral("sectionContent"));
@@ -597,6 +599,11 @@ void AddFormSectionWidget::rebuild()
         l->addWidget(new FormSectionHeader(m_section.sectionName, m_section.isSem, m_section.oddSemTypeName,
                                            m_section.evenSemTypeName));
         l->addWidget(divider());
+        for (int i = 0; i < m_section.nestedSection.size(); ++i) {
+            auto* map = new SubjectMap(m_env, m_section, m_form, i, m_inputs.studentWise, m_inputs.prefilledSubjectIds);
+            m_subjectMaps << map;
+            l->addWidget(map);
+        }
     } else {
         if (!m_section.sectionName.isEmpty())
             l->addWidget(new FormSectionHeader(m_section.sectionName));
@@ -628,7 +635,8 @@ void AddFormSectionWidget::setState(const FormSection& section, const FormSectio
     m_section = section;
     m_form = form;
     m_allFields = allFieldsOf(m_form);
-    if (structure() != m_structure)
+    // Subject groups hold no typed text: they are drawn afresh from each state.
+    if (structure() != m_structure || !m_section.nestedSection.isEmpty())
         return rebuild();
     if (m_rows)
         m_rows->refresh(m_section);
@@ -678,6 +686,8 @@ bool AddFormSectionWidget::validate()
     bool ok = true;
     for (auto* r : renderers())
         ok = r->validate() && ok;
+    for (auto* map : m_subjectMaps)
+        ok = map->validate() && ok;
     return ok;
 }
 

@@ -23,6 +23,7 @@
 namespace vantel {
 
 class Debouncer;
+class SubjectMap;
 
 namespace ui {
 class FlowLayout;
@@ -168,6 +169,7 @@ private:
     int m_builds = 0;
     QWidget* m_content = nullptr;
     QList<FormChecklistBuilder*> m_builders;
+    QList<SubjectMap*> m_subjectMaps;
     FormAddButtonSection* m_rows = nullptr;
     Debouncer* m_prefillDebounce = nullptr;
 };
