@@ -57,7 +57,19 @@ const char* kForm = R"([
    "form_checklist_typo_option_pl":["5th","6th"]}],
   "list":[{"section_key":"siblings","list":[
    {"item_list":[{"sr_no":1,"key":"name","value":"Ravi"}]},{"item_list":[{"sr_no":2,"key":"class","value":"6th"}]},
-   {"item_list":[{"sr_no":3,"key":"name","value":""}]},{"item_list":[{"sr_no":4,"key":"class","value":""}]}]}]}])";
+   {"item_list":[{"sr_no":3,"key":"name","value":""}]},{"item_list":[{"sr_no":4,"key":"class","value":""}]}]}]},
+ {"_id":"s3","section_name":"Subjects","is_sem":true,"odd_sem_type_name":"Semester I","nested_section":[
+  {"_id":"g1","nested_section_name":"B.Sc. subjects","isSelected":true,
+   "mainValue":[{"i0":"eng_English"},{"i1":"p_Physics"}],"majorSubject":[{"i1":"p_Physics"}],"disbleValue":[{"i1":"m_Maths"}],
+   "nested_form_checklist":[
+    {"_id":"i0","form_checklist_name":"English","form_checklist_typo":"TEXT","form_checklist_subjectId":"eng"},
+    {"_id":"i1","form_checklist_name":"Choose two sciences","form_checklist_typo":"CHECKBOX","form_checklist_rule":1,
+     "form_checklist_major_type":"Yes","form_checklist_major_select_max":0,
+     "form_checklist_typo_option_pl":[{"_id":"p","subjectName":"Physics"},{"_id":"c","subjectName":"Chemistry"},
+       {"_id":"m","subjectName":"Maths"}]},
+    {"_id":"i2","form_checklist_name":"One language","form_checklist_typo":"CHECKBOX","form_checklist_rule":-1,
+     "form_checklist_typo_option_pl_optional":[{"_id":"o1","isChecked":true,"staticRuleMax":0,
+       "options":[{"_id":"h","subjectName":"Hindi"},{"_id":"mr","subjectName":"Marathi"}]}]}]}]}])";
 
 }  // namespace
 
@@ -81,7 +93,7 @@ private Q_SLOTS:
         FormRenderEnv env;
         env.holder = [&holder] { return &holder; };
         QWidget window;
-        window.resize(1280, 1400);
+        window.resize(1280, 1900);
         auto* l = new QVBoxLayout(&window);
         l->setContentsMargins(24, 24, 24, 24);
         SectionRenderInputs inputs;
