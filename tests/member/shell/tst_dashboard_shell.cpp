@@ -91,6 +91,8 @@ private Q_SLOTS:
         auto* board = tree.page<BoardPage>();
         QTRY_VERIFY(!board->sidebar()->drawer()->item(u"support"_s));
         QCOMPARE(int(board->sidebar()->drawer()->tiles().size()), 10);
+        // The role, with its institute, has arrived once the designations show.
+        QTRY_VERIFY(tree.window.findChild<StudentStaffYourDesignation*>());
         board->sidebar()->drawer()->item(u"settings"_s)->onTap();
         QTRY_COMPARE(tree.location(), u"/settings"_s);
         board->sidebar()->drawer()->item(u"institute"_s)->onTap();  // the demo role has an institute
