@@ -1,36 +1,38 @@
 #pragma once
 
 #include "core/app/app_router.h"
+#include "member/finance/fee_structure.h"
+#include "member/records/member_records.h"
 #include "routes/route_types.h"
 
 #include <any>
 
 namespace vantel {
 
-// The extra object of the application preview: the thirteen values the form
-// hands to its preview, passed on unchanged.
+// The extra object of the application preview: what the form's preview
+// gate hands to the preview, passed on unchanged.
 struct ApplicationFormPreviewArgs {
-    std::vector<FormSection> sections;  // the answered form sections
-    QString userId;                     // the applicant's user id
-    QString formText;                   // a text typed on the form
+    QList<FormSection> sections;  // normalised
+    QString userId;
+    QString phoneOrEmail;  // the verification card's entry
     QString flow;
-    QString applicationType;  // "COLLECTION_FORM" for a collection form
-    boost::json::object answers;
-    std::any formValue;  // a further value of the form
-    QString feeStructureId;
-    QString applicationKind;  // "Hostel" or "Admission"
-    QString formText2;        // a further text of the form
-    QString studentId;        // empty when there is none
-    std::any classroom;       // the class, may be absent
-    std::any feeStructure;    // may be absent
+    QString applicationType;
+    boost::json::object extraData;  // additional answers, in insertion order
+    bool paymentAllow = false;
+    std::optional<QString> fSId;
+    QString applyFor;  // "Hostel" or "Admission"
+    QString instituteId;
+    QString studentId;  // empty unless the selected account is a student's
+    std::optional<MasterClassroom> directAttachClass;
+    std::optional<AllStructure> directLinkedStructure;
 };
 
 // The extra object of the hostel bed-preference step.
 struct BedPreferenceArgs {
     QString applicationId;
-    QString formText;
+    QString hostelUnitId;
     QString hostelId;
-    ApplicationFormPreviewArgs preview;  // handed on to the preview once a bed is chosen
+    ApplicationFormPreviewArgs previewArgs;  // handed on to the preview once a bed is chosen
 };
 
 // The public form pages; present in every router, after the sign-in routes.

@@ -143,6 +143,8 @@ void setPaymentViewFactoryForTests(std::function<QWidget*(const QUrl&)> factory)
 
 QWidget* createPaymentWebView(const QUrl& url, double width)
 {
+    if (factorySlot())
+        return factorySlot()(url);
     auto* view = new QWebEngineView;
     // No storage name: off the record, nothing written to disk.
     auto* profile = new QWebEngineProfile(view);

@@ -25,7 +25,8 @@ QCoro::Task<> phonePePaymentPop(QWidget* context, QString redirectUrl);
 
 // The web view of a payment page (a hardened QWebEngineView).
 QWidget* createPaymentWebView(const QUrl& url, double width);
-// Tests: views made by `factory` instead of the web engine (nothing: the engine).
+// Tests: views made by `factory` instead of the web engine (nothing: the engine),
+// also for createPaymentWebView.
 void setPaymentViewFactoryForTests(std::function<QWidget*(const QUrl&)> factory);
 
 }  // namespace vantel

@@ -1,7 +1,9 @@
 #include "forms/render/form_render_env.h"
 
+#include "core/async/latch.h"
 #include "core/l10n/localization.h"
 #include "core/state/scope.h"
+#include "forms/preview/form_dialogs.h"
 #include "member/files/system_file_picker.h"
 
 namespace vantel {
@@ -31,6 +33,9 @@ FormRenderEnv formRenderEnv(state::Scope& scope, std::function<FormStateHolder*(
     QPointer<state::Scope> sc(&scope);
     env.pickFile = [sc](QWidget* page) { return pickAny(sc, page); };
     env.pickCropImage = [sc](QWidget* page, double ratio) { return pickCropped(sc, page, ratio); };
+    env.openUndertaking = [](QWidget* from, const QString& title, const QString& text) {
+        detach(showFormUndertakingPop(from, title, text), "undertaking");
+    };
     return env;
 }
 
