@@ -5,7 +5,10 @@
 // member that must be there (a missing "staff" fails, it never gives an empty
 // record) and the few lists whose absence means empty.
 
+#include "core/json/json.h"
 #include "core/net/service_helpers.h"
+
+#include <QStringList>
 
 #include <string>
 #include <vector>
@@ -49,6 +52,19 @@ template <class R>
 QCoro::Task<R> readWith(ClientPtr client, HttpRequest request, std::function<R(const boost::json::value&)> read)
 {
     return net_detail::readDecoded<R>(std::move(client), std::move(request), std::move(read));
+}
+
+// A query value the client sends as "key=" (a null QString would go as a bare key).
+inline QString orEmpty(const QString& s) { return s.isNull() ? QStringLiteral("") : s; }
+
+// The texts as a JSON list of strings.
+inline boost::json::value textArray(const QStringList& texts)
+{
+    boost::json::array a;
+    a.reserve(size_t(texts.size()));
+    for (const QString& t : texts)
+        a.push_back(json::fromQString(t));
+    return a;
 }
 
 }  // namespace vantel::member_reads

@@ -15,17 +15,8 @@ namespace bj = boost::json;
 
 namespace {
 
-// A query value the client sends as "key=" (a null QString would go as a bare key).
-QString orEmpty(const QString& s) { return s.isNull() ? u""_s : s; }
-
-bj::value textArray(const QStringList& texts)
-{
-    bj::array a;
-    a.reserve(size_t(texts.size()));
-    for (const QString& t : texts)
-        a.push_back(json::fromQString(t));
-    return a;
-}
+using member_reads::orEmpty;
+using member_reads::textArray;
 
 Query allQuery(int limit) { return pageQuery(1, limit, QString()); }
 

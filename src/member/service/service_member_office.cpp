@@ -18,16 +18,8 @@ namespace bj = boost::json;
 
 namespace {
 
-QString orEmpty(const QString& s) { return s.isNull() ? u""_s : s; }
-
-bj::value textArray(const QStringList& texts)
-{
-    bj::array a;
-    a.reserve(size_t(texts.size()));
-    for (const QString& t : texts)
-        a.push_back(json::fromQString(t));
-    return a;
-}
+using member_reads::orEmpty;
+using member_reads::textArray;
 
 bj::value text(const QString& s) { return json::fromQString(orEmpty(s)); }
 
