@@ -122,45 +122,31 @@ QString AppConstant::getSearchFieldValue(const QString& label)
                   label);
 }
 
-QString AppConstant::getTitleOfField(const QString& code)
-{
-    return lookUp({{u"TEXT", u"Text Field"},
-                   {u"TEXTAREA", u"Text Area"},
-                   {u"CONTINUOUSTEXT", u"Continuous Text"},
-                   {u"NUMBER", u"Number"},
-                   {u"SELECT", u"Dropdown"},
-                   {u"MULITSELECT", u"Multiselect"},
-                   {u"CHECKBOX", u"Checkbox"},
-                   {u"RADIO", u"Radio Button"},
-                   {u"CALENDAR", u"Date Picker"},
-                   {u"FILE", u"Document"},
-                   {u"DOCUMENT", u"Document"},
-                   {u"CROPIMAGE", u"Crop Photo"},
-                   {u"DATEWORD", u"Date Word"},
-                   {u"EXTENDED_SELECT", u"Extended Dropdown"},
-                   {u"FEESLINKINGDROPDOWN", u"Feeslinking Dropdown"}},
-                  code);
-}
+namespace {
 
-QString AppConstant::getValueOfField(const QString& title)
-{
-    // "Document" belongs to "FILE", the first row that has it.
-    return lookUp({{u"TEXT", u"Text Field"},
-                   {u"TEXTAREA", u"Text Area"},
-                   {u"CONTINUOUSTEXT", u"Continuous Text"},
-                   {u"NUMBER", u"Number"},
-                   {u"SELECT", u"Dropdown"},
-                   {u"MULITSELECT", u"Multiselect"},
-                   {u"CHECKBOX", u"Checkbox"},
-                   {u"RADIO", u"Radio Button"},
-                   {u"CALENDAR", u"Date Picker"},
-                   {u"FILE", u"Document"},
-                   {u"CROPIMAGE", u"Crop Photo"},
-                   {u"DATEWORD", u"Date Word"},
-                   {u"EXTENDED_SELECT", u"Extended Dropdown"},
-                   {u"FEESLINKINGDROPDOWN", u"Feeslinking Dropdown"}},
-                  title, true);
-}
+// Field kinds and their titles, read both ways. "Document" belongs to "FILE",
+// the first row that has it, when a title is read back.
+constexpr std::initializer_list<Pair> fieldKinds = {{u"TEXT", u"Text Field"},
+                                                    {u"TEXTAREA", u"Text Area"},
+                                                    {u"CONTINUOUSTEXT", u"Continuous Text"},
+                                                    {u"NUMBER", u"Number"},
+                                                    {u"SELECT", u"Dropdown"},
+                                                    {u"MULITSELECT", u"Multiselect"},
+                                                    {u"CHECKBOX", u"Checkbox"},
+                                                    {u"RADIO", u"Radio Button"},
+                                                    {u"CALENDAR", u"Date Picker"},
+                                                    {u"FILE", u"Document"},
+                                                    {u"DOCUMENT", u"Document"},
+                                                    {u"CROPIMAGE", u"Crop Photo"},
+                                                    {u"DATEWORD", u"Date Word"},
+                                                    {u"EXTENDED_SELECT", u"Extended Dropdown"},
+                                                    {u"FEESLINKINGDROPDOWN", u"Feeslinking Dropdown"}};
+
+}  // namespace
+
+QString AppConstant::getTitleOfField(const QString& code) { return lookUp(fieldKinds, code); }
+
+QString AppConstant::getValueOfField(const QString& title) { return lookUp(fieldKinds, title, true); }
 
 std::optional<QString> AppConstant::nameOfCode(const QStringList& names, const QStringList& codes, const QString& code)
 {
