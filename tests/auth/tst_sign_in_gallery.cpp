@@ -1,6 +1,7 @@
 // The sign-in screens at a glance, in the light and the dark theme, written
 // as PNG files to <build>/gallery/sign-in/ for a reviewer to look at.
 
+#include "support/gallery/gallery_dir.h"
 #include "auth/dialogs/forgot_password.h"
 #include "auth/dialogs/ins_auth_pop.h"
 #include "auth/dialogs/validate_otp.h"
@@ -20,12 +21,7 @@ using namespace vantel;
 
 namespace {
 
-QString outDir()
-{
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/../gallery/sign-in");
-    QDir().mkpath(dir);
-    return QDir(dir).absolutePath();
-}
+QString outDir() { return vantel::test::galleryDir(QStringLiteral("sign-in")); }
 
 void shoot(QWidget& window, const QString& name)
 {

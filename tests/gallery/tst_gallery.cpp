@@ -2,6 +2,7 @@
 // dark theme, written as PNG files to <build>/gallery/ for a reviewer to look
 // at. Animations are frozen so the pictures are stable.
 
+#include "support/gallery/gallery_dir.h"
 #include "core/async/latch.h"
 #include "core/ui/render/async_view.h"
 #include "core/ui/theme/theme.h"
@@ -31,12 +32,7 @@ using namespace vantel::ui;
 
 namespace {
 
-QString outDir()
-{
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/../gallery");
-    QDir().mkpath(dir);
-    return QDir(dir).absolutePath();
-}
+QString outDir() { return vantel::test::galleryDir(); }
 
 // Lays `content` out in a themed frame, freezes animations and saves it.
 void shoot(const QString& name, QWidget* content, QSize size)

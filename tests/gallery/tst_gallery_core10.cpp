@@ -2,6 +2,7 @@
 // and the page furniture, light and dark, written as PNG files beside the
 // kit's gallery (<build>/gallery/) for a reviewer to look at.
 
+#include "support/gallery/gallery_dir.h"
 #include "core/ui/theme/theme.h"
 #include "core/ui/widgets/app_barcode_listener.h"
 #include "core/ui/widgets/buttons.h"
@@ -34,12 +35,7 @@ using namespace vantel::ui;
 
 namespace {
 
-QString outDir()
-{
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/../gallery");
-    QDir().mkpath(dir);
-    return QDir(dir).absolutePath();
-}
+QString outDir() { return vantel::test::galleryDir(); }
 
 void freeze(QWidget* w)
 {

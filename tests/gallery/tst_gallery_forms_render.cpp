@@ -2,6 +2,7 @@
 // field of each kind and one with repeated rows, in the light and the dark
 // theme, at a desktop width, with validation shown.
 
+#include "support/gallery/gallery_dir.h"
 #include "forms/render/section_renderer.h"
 #include "forms/form_test_support.h"
 #include "forms/render/fake_form_holder.h"
@@ -21,12 +22,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString outDir()
-{
-    const QString dir = QCoreApplication::applicationDirPath() + u"/../gallery"_s;
-    QDir().mkpath(dir);
-    return QDir(dir).absolutePath();
-}
+QString outDir() { return vantel::test::galleryDir(); }
 
 const char* kForm = R"([
  {"_id":"s1","section_name":"Personal Details","form_checklist":[

@@ -2,6 +2,7 @@
 // built through the page registry, its detail dialog, and the tracking
 // dialog of a running export, with answers from the stand-in service.
 
+#include "support/gallery/gallery_dir.h"
 #include "support/net/net_fixture.h"
 
 #include "core/routing/page_registry.h"
@@ -23,12 +24,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString outDir()
-{
-    const QString dir = QCoreApplication::applicationDirPath() + u"/../gallery"_s;
-    QDir().mkpath(dir);
-    return QDir(dir).absolutePath();
-}
+QString outDir() { return vantel::test::galleryDir(); }
 
 const char* exportList = R"({"excel_arr":[
   {"_id":"e1","excel_file_name":"FY BSc marks.xlsx","excel_file":"exports/fy.xlsx","working_status":"completed",

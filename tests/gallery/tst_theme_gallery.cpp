@@ -2,6 +2,7 @@
 // the colour picker's pages and the site background section, each under the
 // built-in light theme and two presets.
 
+#include "support/gallery/gallery_dir.h"
 #include "core/theme/color_picker.h"
 #include "core/theme/site_background_theme_section.h"
 #include "core/theme/theme_data_builder.h"
@@ -18,12 +19,7 @@ using namespace vantel::theme;
 
 namespace {
 
-QString outDir()
-{
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/../gallery");
-    QDir().mkpath(dir);
-    return QDir(dir).absolutePath();
-}
+QString outDir() { return vantel::test::galleryDir(); }
 
 void shoot(const QString& name, QWidget* content, QSize size)
 {

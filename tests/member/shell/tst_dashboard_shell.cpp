@@ -3,6 +3,7 @@
 // actions, log-out and the switch to an administered institute (one restart
 // each), and the member page's first designation.
 
+#include "support/gallery/gallery_dir.h"
 #include "auth/auth_fixture.h"
 #include "core/env/app_env.h"
 #include "core/storage/local_storage_service.h"
@@ -37,9 +38,7 @@ void click(QWidget* w)
 
 void shot(QWidget& window, const QString& name)
 {
-    const QString dir = QCoreApplication::applicationDirPath() + u"/../gallery/dashboard"_s;
-    QDir().mkpath(dir);
-    window.grab().save(dir + u'/' + name + u".png"_s);
+    window.grab().save(vantel::test::galleryDir(u"dashboard"_s) + u'/' + name + u".png"_s);
 }
 }  // namespace
 
