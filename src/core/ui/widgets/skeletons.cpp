@@ -43,6 +43,23 @@ QWidget* widgetOf(QBoxLayout*& l, bool horizontal)
     return w;
 }
 
+// A column of left-aligned lines, `spacing` apart, centred vertically.
+QWidget* centredLines(std::initializer_list<QWidget*> lines, double spacing)
+{
+    QBoxLayout* c = nullptr;
+    auto* col = widgetOf(c, false);
+    c->addStretch(1);
+    bool first = true;
+    for (QWidget* line : lines) {
+        if (!first)
+            gap(c, spacing);
+        first = false;
+        addLeft(c, line);
+    }
+    c->addStretch(1);
+    return col;
+}
+
 // A card box holding one layout, with the given padding.
 ShimmerCard* cardBox(QBoxLayout*& inner, bool horizontal, QMargins padding)
 {
@@ -81,16 +98,7 @@ QWidget* ShimmerStaffRow()
     l->setContentsMargins(pad(g3(), g2()));
     l->addWidget(ShimmerCircle(42));
     gap(l, g3());
-    QBoxLayout* c = nullptr;
-    auto* col = widgetOf(c, false);
-    c->addStretch(1);
-    addLeft(c, ShimmerLine(180, 12));
-    gap(c, g1());
-    addLeft(c, ShimmerLine(300, 10));
-    gap(c, g1());
-    addLeft(c, ShimmerLine(140, 9));
-    c->addStretch(1);
-    l->addWidget(col, 1);
+    l->addWidget(centredLines({ShimmerLine(180, 12), ShimmerLine(300, 10), ShimmerLine(140, 9)}, g1()), 1);
     return w;
 }
 
@@ -107,24 +115,10 @@ QWidget* ShimmerFinanceListRow(const FinanceRowOptions& o)
         l->addWidget(avatarOrRect(o.squareAvatar, o.avatarSize, currentTheme().radii.sm));
         gap(l, g3());
     }
-    QBoxLayout* c = nullptr;
-    auto* main = widgetOf(c, false);
-    c->addStretch(1);
-    addLeft(c, ShimmerLine(180, 12));
-    gap(c, 6);
-    addLeft(c, ShimmerLine(110, 10));
-    c->addStretch(1);
-    l->addWidget(main, 3);
+    l->addWidget(centredLines({ShimmerLine(180, 12), ShimmerLine(110, 10)}, 6), 3);
     if (o.showSecondary) {
         gap(l, g3());
-        QBoxLayout* s = nullptr;
-        auto* secondary = widgetOf(s, false);
-        s->addStretch(1);
-        addLeft(s, ShimmerLine(120, 10));
-        gap(s, 6);
-        addLeft(s, ShimmerLine(72, 9));
-        s->addStretch(1);
-        l->addWidget(secondary, 2);
+        l->addWidget(centredLines({ShimmerLine(120, 10), ShimmerLine(72, 9)}, 6), 2);
     }
     if (o.showAmount || o.showStatus) {
         gap(l, g3());
