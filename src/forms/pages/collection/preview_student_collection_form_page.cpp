@@ -21,6 +21,7 @@
 #include <QHBoxLayout>
 #include <QScrollArea>
 #include <QToolButton>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace vantel {
@@ -161,8 +162,10 @@ void PreviewStudentCollectionFormPage::settle(const std::optional<Submitted>& re
             ui::successToast(this, u"Report this Error"_s, ui::AppColor::error, u"No payment page came back."_s);
             return;
         }
+        // The dialog refuses an address that is not https with its own red toast.
         showPaymentWebViewDialog(this, answer.message, 1200);
-        ui::successToast(this, answer.message, ui::AppColor::success);
+        if (QUrl(answer.message).scheme() == u"https")
+            ui::successToast(this, answer.message, ui::AppColor::success);
         return;
     }
     invalidateStudentCollectionForms(scope());
