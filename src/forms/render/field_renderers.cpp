@@ -313,7 +313,7 @@ FormCalendarField::FormCalendarField(FormRenderEnv env, FormSection section, For
     o.readOnly = true;
     o.initialValue = answer();
     o.validator = [this](const QString& text) {
-        return m_field.formChecklistRequired && text.isEmpty() ? m_field.formChecklistPlaceholder : QString();
+        return m_field.formChecklistRequired && text.isEmpty() ? requiredFieldMessage(m_field) : QString();
     };
     o.onTap = [this] { openPicker(); };
     m_edit = new ui::EditTextFormField(m_field.formChecklistName, m_field.formChecklistPlaceholder, std::move(o));
@@ -404,7 +404,7 @@ std::optional<QString> FormSelectField::shownOption() const
 bool FormSelectField::validate()
 {
     return m_menu->validate([this](const std::optional<QString>& v) {
-        return m_field.formChecklistRequired && !v ? m_field.formChecklistPlaceholder : QString();
+        return m_field.formChecklistRequired && !v ? requiredFieldMessage(m_field) : QString();
     });
 }
 

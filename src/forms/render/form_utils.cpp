@@ -123,10 +123,15 @@ TextFilter textFilter(const FormChecklist& field)
     return TextFilter::none;
 }
 
+QString requiredFieldMessage(const FormChecklist& field)
+{
+    return field.formChecklistPlaceholder.isEmpty() ? QStringLiteral("*Required") : field.formChecklistPlaceholder;
+}
+
 QString textFieldError(const FormChecklist& field, const QString& text, const QString& sponsored)
 {
     if (field.formChecklistRequired && text.isEmpty())
-        return field.formChecklistPlaceholder;
+        return requiredFieldMessage(field);
     if (field.formChecklistRequired && field.formChecklistKey == u"studentAadharNumber" && text.size() != 12)
         return QStringLiteral("Please Enter 12 Digit Aadhar Number");
     if (!field.formCriteriaMinLimit.isEmpty() && !text.isEmpty()) {

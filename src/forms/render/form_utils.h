@@ -46,6 +46,9 @@ enum class TextFilter { none, noWhiteSpace, digitsOnly };
 TextFilter textFilter(const FormChecklist& field);
 
 // The first validation message of a text field's text, or the empty text.
+// The message of a required field left empty: its placeholder, or
+// "*Required" when it has none (an empty message would read as valid).
+QString requiredFieldMessage(const FormChecklist& field);
 QString textFieldError(const FormChecklist& field, const QString& text, const QString& sponsored = sponsoredCode());
 
 }  // namespace vantel

@@ -9,6 +9,7 @@
 #include "core/ui/widgets/buttons.h"
 #include "core/ui/widgets/dropdowns.h"
 #include "core/ui/widgets/fields.h"
+#include "forms/render/form_utils.h"
 #include "core/ui/widgets/flow_layout.h"
 #include "forms/rules/dependency_rules.h"
 #include "forms/subjects/subject_map.h"
@@ -85,7 +86,7 @@ public:
             o.maxLines = 1;
         o.initialValue = field.mainValue;
         o.validator = [this](const QString& text) {
-            return m_field.formChecklistRequired && text.isEmpty() ? m_field.formChecklistPlaceholder : QString();
+            return m_field.formChecklistRequired && text.isEmpty() ? requiredFieldMessage(m_field) : QString();
         };
         o.onChanged = [this](const QString& text) {
             if (!m_showing)
@@ -156,7 +157,7 @@ public:
     bool validate() override
     {
         return m_menu->validate([this](const std::optional<QString>& v) {
-            return m_field.formChecklistRequired && !v ? m_field.formChecklistPlaceholder : QString();
+            return m_field.formChecklistRequired && !v ? requiredFieldMessage(m_field) : QString();
         });
     }
     QString errorText() const override { return m_menu->errorText(); }

@@ -106,6 +106,8 @@ private Q_SLOTS:
             QString message;
         } cases[] = {
             {R"({"form_checklist_required":true,"form_checklist_placeholder":"Enter name"})", {}, u"Enter name"_s},
+            // Without a placeholder the message still says the field is needed.
+            {R"({"form_checklist_required":true})", {}, u"*Required"_s},
             {R"({"form_checklist_key":"studentAadharNumber"})", u"12345678901"_s, {}},
             {R"({"form_checklist_key":"studentAadharNumber","form_checklist_required":true})", u"12345678901"_s,
              u"Please Enter 12 Digit Aadhar Number"_s},
