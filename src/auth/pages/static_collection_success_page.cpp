@@ -60,6 +60,8 @@ private:
     double m_opacity = 1;
 };
 
+// Fades `w` in after `delay` over 350 ms while it slides up from a tenth of
+// its height; its margins keep the same sum, so nothing around it moves.
 void fadeIn(QWidget* w, int delay)
 {
     if (!animationsOn())
@@ -67,10 +69,20 @@ void fadeIn(QWidget* w, int delay)
     auto* effect = new QGraphicsOpacityEffect(w);
     effect->setOpacity(0);
     w->setGraphicsEffect(effect);
-    auto* anim = new QPropertyAnimation(effect, "opacity", w);
+    auto* anim = new QVariantAnimation(w);
     anim->setDuration(350);
     anim->setStartValue(0.0);
     anim->setEndValue(1.0);
+    anim->setEasingCurve(QEasingCurve::OutCubic);
+    const auto place = [w, effect](double t) {
+        const QMargins m = w->contentsMargins();
+        const int rise = std::max(1, (w->sizeHint().height() - m.top() - m.bottom()) / 10);
+        const int offset = int(std::lround(rise * (1.0 - t)));
+        effect->setOpacity(t);
+        w->setContentsMargins(0, offset, 0, rise - offset);
+    };
+    place(0);
+    QObject::connect(anim, &QVariantAnimation::valueChanged, w, [place](const QVariant& v) { place(v.toDouble()); });
     QTimer::singleShot(delay, anim, [anim] { anim->start(QAbstractAnimation::DeleteWhenStopped); });
 }
 
