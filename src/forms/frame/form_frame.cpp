@@ -404,6 +404,7 @@ void ApplicationFormHeader::rebuild()
         col->addSpacing(px(ScreenAdapter::h(4)));
         col->addWidget(subtitle);
         row->addLayout(col, 1);
+        row->addSpacing(px(ScreenAdapter::w(12)));  // keeps a squeezed title off the badge
         row->addWidget(badge, 0, Qt::AlignTop);
         if (close) {
             row->addSpacing(px(ScreenAdapter::w(12)));
