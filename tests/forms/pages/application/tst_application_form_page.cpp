@@ -14,6 +14,11 @@
 #include "forms/pages/application/student_application_form_page.h"
 #include "forms/preview/form_preview_gate.h"
 #include "forms/render/section_renderer.h"
+#include "forms/verification/enrollment_verification_section.h"
+#include "forms/verification/new_applicant_flow.h"
+#include "forms/verification/verification_dialogs.h"
+#include "core/ui/widgets/fields.h"
+#include "core/ui/widgets/modal.h"
 
 #include <QLineEdit>
 
@@ -109,6 +114,7 @@ private Q_SLOTS:
     void stepsFollowTheAnswers();
     void accountReset();
     void typingKeepsItsFocus();
+    void demoWalkToThePreview();
     void pictures_data();
     void pictures();
 };
@@ -289,6 +295,76 @@ void TstApplicationFormPage::typingKeepsItsFocus()
     QCOMPARE(section->findChild<QLineEdit*>(), input);
     QCOMPARE(input->text(), u"Ravi"_s);
     QVERIFY(input->hasFocus());
+}
+
+// The run command's walk, as a newcomer makes it: verify as a new applicant,
+// fill the steps, pick a fee plan and press the preview button.
+void TstApplicationFormPage::demoWalkToThePreview()
+{
+    App app;
+    StudentApplicationFormPage* page = app.open();
+    QVERIFY(page);
+    QTRY_COMPARE(page->stage(), u"verification"_s);
+    FormNewUserSelectFlow* flow = nullptr;
+    QTRY_VERIFY((flow = page->findChild<FormNewUserSelectFlow*>()) && flow->confirmButton());
+    auto type = [](ui::EditTextFormField* f, const QString& text) {
+        auto* line = static_cast<QLineEdit*>(f->input());
+        line->setFocus();
+        QTest::keyClicks(line, text);
+    };
+    type(flow->entry(u"phone"_s), u"9000000001"_s);
+    type(flow->entry(u"email"_s), u"newcomer@example.org"_s);
+    flow->confirmButton()->click();
+    QWidget& window = app.tree->window;
+    auto press = [&window](const QString& name) {
+        QAbstractButton* b = nullptr;
+        const bool found = QTest::qWaitFor(
+            [&] {
+                for (auto* m : window.findChildren<ui::Modal*>())
+                    if (m->isVisible())
+                        if (auto* x = m->findChild<QAbstractButton*>(name))
+                            b = x;
+                return b != nullptr;
+            },
+            5000);
+        if (found)
+            b->click();
+        return found;
+    };
+    QVERIFY(press(u"createNewAccountButton"_s));
+    QVERIFY(press(u"confirmButton"_s));
+    VerificationCodeDialog* code = nullptr;
+    QTRY_VERIFY((code = window.findChild<VerificationCodeDialog*>()) && code->isVisible());
+    code->submit(u"1234"_s);
+    QTRY_COMPARE(page->stage(), u"steps"_s);
+    QCOMPARE(page->verification()->phoneText(), u"9000000001"_s);
+    QTRY_VERIFY(page->stepSection());
+
+    // The answers go through the form's own operations, as the fields do.
+    FormStateHolder* form = app.holder(page);
+    form->updateData(u"demo_sec_personal"_s, u"demo_first_name"_s, u"Ravi"_s);
+    form->updateData(u"demo_sec_personal"_s, u"demo_last_name"_s, u"Shah"_s);
+    form->updateData(u"demo_sec_personal"_s, u"demo_category"_s, u"General"_s);
+    QTRY_COMPARE(page->steps().size(), 3);
+    auto next = [page] {
+        auto* footer = qobject_cast<FormFooterActions*>(page->scaffold()->parts().footer);
+        footer->nextButton()->click();
+    };
+    next();
+    QTRY_COMPARE(page->currentStep(), 1);
+    form->updateData(u"demo_sec_address"_s, u"demo_address"_s, u"12 Lake Road, Pune"_s);
+    QTRY_COMPARE(fieldById(app.sections(page), u"demo_address"_s).mainValue, u"12 Lake Road, Pune"_s);
+    next();
+    QTRY_COMPARE(page->currentStep(), 2);
+    const FormChecklist plan = fieldById(app.sections(page), u"demo_fee_plan"_s);
+    form->updateFeeLinking(u"demo_sec_fees"_s, u"demo_fee_plan"_s, u"Regular"_s,
+                           JsonObject(plan.feesLinkingValueObj.first()->at("Regular").as_object()));
+    QTRY_COMPARE(fieldById(app.sections(page), u"demo_fee_plan"_s).mainValue, u"Regular"_s);
+
+    QTRY_VERIFY(page->previewButton() && page->previewButton()->isVisibleTo(page));
+    QTest::qWait(600);
+    static_cast<QAbstractButton*>(page->previewButton()->button())->click();
+    QTRY_VERIFY_WITH_TIMEOUT(app.tree->location().contains(u"application-preview"_s), 10000);
 }
 
 void TstApplicationFormPage::pictures_data()
