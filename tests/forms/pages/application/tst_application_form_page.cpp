@@ -18,6 +18,7 @@
 #include "forms/verification/new_applicant_flow.h"
 #include "forms/verification/verification_dialogs.h"
 #include "core/ui/widgets/fields.h"
+#include "core/ui/widgets/error_page.h"
 #include "core/ui/widgets/modal.h"
 
 #include <QLineEdit>
@@ -110,6 +111,7 @@ private Q_SLOTS:
     void gateTexts();
     void gateOnThePage();
     void systemBackIsRefused();
+    void failedLoadOffersRetry();
     void footers();
     void stepsFollowTheAnswers();
     void accountReset();
@@ -180,6 +182,24 @@ void TstApplicationFormPage::systemBackIsRefused()
     QTest::keyClick(root, Qt::Key_Escape);
     QTest::keyClick(root, Qt::Key_Left, Qt::AltModifier);
     QCOMPARE(app.tree->location(), u"/application-form/demo-application"_s);
+}
+
+void TstApplicationFormPage::failedLoadOffersRetry()
+{
+    App app;
+    // A detail that does not read, then the real one.
+    app.f.net.service.queue("GET", u"api/v3/admission/demo-application/application/query"_s,
+                            {Reply::json(200, json::parse(std::string_view(R"({"oneApply":{"applicationDepartment":{}}})"))),
+                             Reply::json(200, formFixture(u"demo/application_detail.json"_s))});
+    StudentApplicationFormPage* page = app.open();
+    QVERIFY(page);
+    QTRY_COMPARE(page->stage(), u"error:detail"_s);
+    auto* error = qobject_cast<ui::ErrorPage*>(page->stageWidget());
+    QVERIFY(error);
+    QCOMPARE(app.f.net.service.count("GET", u"api/v3/form/dynamic/form/details/query"_s), 0);
+    QTest::qWait(100);
+    static_cast<QAbstractButton*>(static_cast<QWidget*>(error->retryButton()))->click();
+    QTRY_COMPARE(page->stage(), u"verification"_s);
 }
 
 void TstApplicationFormPage::footers()
