@@ -93,7 +93,7 @@ QWidget* FormNewUserSelectFlow::buildForm(const SevenAuthFields& fields)
     auto* wrap = new QWidget;
     auto* flow = new ui::FlowLayout(wrap, int(ScreenAdapter::w(20)), int(ScreenAdapter::h(18)));
 
-    struct Spec {
+    struct Detail {
         const char* name;
         bool asked;
         const char* label;
@@ -110,7 +110,7 @@ QWidget* FormNewUserSelectFlow::buildForm(const SevenAuthFields& fields)
             return kPhone.match(t).hasMatch() ? QString() : tx("enter_valid_phone_number");
         });
     };
-    const std::vector<Spec> specs{
+    const std::vector<Detail> details{
         {"phone", fields.userPhoneNumber, TX("phone_number"), TX("please_enter_phone_number"),
          [] { return QList<QWidget*>{redMark(u"* Required"_s)}; }, 10, true, phoneCheck(TX("please_enter_phone_number"))},
         {"email", fields.userEmail, TX("email"), TX("please_enter_email"), [] { return QList<QWidget*>{redMark(u"* Required"_s)}; },
@@ -137,7 +137,7 @@ QWidget* FormNewUserSelectFlow::buildForm(const SevenAuthFields& fields)
         {"uni_pr", fields.studentUniPrNumber, TX("uni_pr_number"), TX("please_enter_uni_pr_number"), nullptr, 0, false, {}},
         {"abc", fields.studentAbcId, TX("abc_id"), TX("please_enter_abc_id"), nullptr, 0, false, {}},
     };
-    for (const Spec& s : specs) {
+    for (const Detail& s : details) {
         if (!s.asked)
             continue;
         ui::TextFieldOptions o;
