@@ -1,5 +1,6 @@
 #include "main_window.h"
 
+#include "core/app/app_router.h"
 #include "core/app/bootstrap.h"
 #include "core/app/role_modules.h"
 #include "core/app/termination.h"
@@ -15,6 +16,11 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vantel"));
     QApplication::setOrganizationName(QStringLiteral("Vantel"));
+
+    // A location given on the command line opens first (a link such as
+    // "/application-form/<id>").
+    if (const QStringList args = QApplication::arguments(); args.size() > 1 && args.at(1).startsWith(u'/'))
+        vantel::setStartLocation(args.at(1));
 
     int status = 0;
     {

@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace vantel {
 
 namespace {
@@ -130,6 +132,16 @@ std::optional<QString> AppAuthGuard::redirectFor(AuthRole role, const QString& l
     return std::nullopt;
 }
 
+namespace {
+QString& pendingStartLocation()
+{
+    static QString location;
+    return location;
+}
+}  // namespace
+
+void setStartLocation(const QString& location) { pendingStartLocation() = location; }
+
 std::unique_ptr<Router> buildAppRouter(AppAuthNotifier* notifier,
                                        const std::vector<std::shared_ptr<AppModuleRoute>>& modules,
                                        state::Scope* scope)
@@ -139,6 +151,8 @@ std::unique_ptr<Router> buildAppRouter(AppAuthNotifier* notifier,
     RouterConfig config;
     config.scope = scope;
     config.initialLocation = rootPathOf(role);
+    if (!pendingStartLocation().isEmpty())
+        config.initialLocation = std::exchange(pendingStartLocation(), QString());
     for (AuthRole r : {AuthRole::user, AuthRole::institute, AuthRole::society, AuthRole::admin,
                        AuthRole::eventOrganiser, AuthRole::eventAttendee}) {
         if (r == role)

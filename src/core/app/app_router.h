@@ -27,6 +27,11 @@ private:
     AppAuthNotifier* m_notifier;
 };
 
+// A location the next tree starts at instead of its role's root: a link the
+// program was started with ("/application-form/<id>"). Used once; the
+// guard's redirects apply to it as to any location.
+void setStartLocation(const QString& location);
+
 // Builds the one router of an element tree.
 // Built with the provider scope of the tree, which its pages receive.
 std::unique_ptr<Router> buildAppRouter(AppAuthNotifier* notifier,
