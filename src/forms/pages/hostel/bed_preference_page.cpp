@@ -456,8 +456,10 @@ public:
         m_name = s.instituteName;
         m_photo = s.institutePhoto;
         while (QLayoutItem* item = m_row->takeAt(0)) {
-            if (item->widget())
+            if (item->widget()) {
+                item->widget()->hide();
                 item->widget()->deleteLater();
+            }
             delete item;
         }
         if (m_chosen) {
@@ -750,6 +752,8 @@ BedPreferencePage::BedPreferencePage(const PageContext& context)
         m_instituteCard = new InstituteSelectorCard([this] {
             QPointer<BedPreferencePage> self(this);
             detach([](QPointer<BedPreferencePage> self, QString hostelId) -> QCoro::Task<> {
+                if (!self)
+                    co_return;
                 const std::optional<AllInstitueLinkHostel> chosen = co_await self->showLinkedInstituteDialog(hostelId);
                 if (self && chosen)
                     self->chooseInstitute(*chosen);
@@ -954,9 +958,8 @@ private:
 
 QCoro::Task<std::optional<AllInstitueLinkHostel>> BedPreferencePage::showLinkedInstituteDialog(QString hostelId)
 {
-    QPointer<BedPreferencePage> self(this);
     state::Scope* sc = &scope();
-    co_return co_await ui::showModal<AllInstitueLinkHostel>(this, [sc, hostelId, self](ui::Modal* m) -> QWidget* {
+    co_return co_await ui::showModal<AllInstitueLinkHostel>(this, [sc, hostelId](ui::Modal* m) -> QWidget* {
         auto* body = new InstituteDialogBody(*sc, hostelId, m);
         const int windowW = m->parentWidget() ? m->parentWidget()->width() : 600;
         body->setFixedWidth(std::min(int(ScreenAdapter::w(460)), windowW - 32));
