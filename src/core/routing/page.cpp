@@ -11,4 +11,12 @@ Page::Page(const PageContext& context, QWidget* parent) : QWidget(parent), m_con
         throw std::logic_error("a page was built without its scope and router");
 }
 
+namespace {
+constexpr const char* kRefusesBack = "vantelRefusesSystemBack";
+}
+
+void Page::setRefusesSystemBack(bool refuses) { setProperty(kRefusesBack, refuses); }
+
+bool Page::refusesSystemBack(const QWidget* page) { return page && page->property(kRefusesBack).toBool(); }
+
 }  // namespace vantel

@@ -35,6 +35,11 @@ public:
     // The values the route row declares, read and checked by the router.
     const RouteValues& values() const { return m_context.values; }
     const PageContext& context() const { return m_context; }
+    // A page that must be left by its own controls only (a form that would
+    // lose its answers) refuses the desktop's back: Esc, Alt+Left and the
+    // mouse's back button then do nothing while it is shown.
+    void setRefusesSystemBack(bool refuses);
+    static bool refusesSystemBack(const QWidget* page);
 
 private:
     PageContext m_context;

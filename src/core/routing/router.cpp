@@ -2,11 +2,16 @@
 
 #include "core/log/log.h"
 
+#include "core/routing/page.h"
 #include "core/routing/page_registry.h"
 #include "core/routing/page_transition.h"
 
 #include <QDebug>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QShortcut>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -428,6 +433,7 @@ QWidget* Router::widget()
     if (!m_root) {
         m_root = new Navigator(this);
         m_root->setProperty("vantelRouter", QVariant::fromValue<QObject*>(this));
+        installSystemBack();
     }
     if (!m_started) {
         m_started = true;
@@ -749,6 +755,58 @@ void Router::pop(std::any result)
         nav->pop(std::move(result));
         emitLocation();
     }
+}
+
+bool Router::systemBack()
+{
+    Navigator* nav = poppableNavigator();
+    if (!nav)
+        return false;
+    // An in-window dialog over the pages takes the back for itself.
+    if (m_root) {
+        for (const QWidget* child : m_root->window()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (child->isVisible() && child->property("vantelModal").toBool())
+                return false;
+    }
+    // Every page that popping would close, from the popped entry down
+    // through the shells it shows, may refuse.
+    for (Navigator* n = nav; n;) {
+        auto* top = n->top();
+        if (!top)
+            break;
+        if (Page::refusesSystemBack(top->page))
+            return false;
+        n = top->shell ? top->shell->navigator(top->shell->currentIndex()) : nullptr;
+    }
+    pop();
+    return true;
+}
+
+void Router::installSystemBack()
+{
+    // Only while the focus is in this router's tree: a dialog (its own
+    // window) keeps Esc for itself.
+    for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(QKeySequence::Back)}) {
+        auto* shortcut = new QShortcut(keys, m_root);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this] { systemBack(); });
+    }
+    if (qApp)
+        qApp->installEventFilter(this);
+}
+
+bool Router::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress && m_root) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (mouse->button() == Qt::BackButton && w && (w == m_root || m_root->isAncestorOf(w))
+            && !QApplication::activeModalWidget() && !QApplication::activePopupWidget()) {
+            systemBack();
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 QString Router::currentLocation() const

@@ -129,6 +129,10 @@ public:
     QCoro::Task<std::any> pushPage(PageBuilder builder, std::any extra = {});
     bool canPop() const;
     void pop(std::any result = {});
+    // The desktop's back (Esc, Alt+Left, the mouse's back button): pops like
+    // pop() unless a page it would close refuses it (Page::setRefusesSystemBack).
+    // Answers whether it popped.
+    bool systemBack();
 
     // Location of a named route with its parameters (encoded) and query.
     QString namedLocation(const QString& name, const QMap<QString, QString>& pathParameters = {},
@@ -171,6 +175,8 @@ private:
     QWidget* buildPage(const RouteMatch& match, size_t step, const std::any& extra, ShellNavigation** shellOut);
     Navigator* navigatorForPush(const RouteMatch& match, size_t* stepOut);
     Navigator* poppableNavigator() const;
+    void installSystemBack();
+    bool eventFilter(QObject* watched, QEvent* event) override;
     Q_SLOT void refresh();
     void emitLocation();
 

@@ -1,6 +1,7 @@
 #include "core/app/role_modules.h"
 #include "core/routing/app_navigation.h"
 #include "core/app/app_router.h"
+#include "core/routing/page.h"
 #include "core/routing/page_registry.h"
 #include "routes/role_route_tables.h"
 #include "support/profile/test_profile.h"
@@ -180,6 +181,60 @@ private Q_SLOTS:
         const std::any result = QCoro::waitFor(std::move(pushed));
         QCOMPARE(std::any_cast<QString>(result), QStringLiteral("done"));
         QCOMPARE(router.currentLocation(), QStringLiteral("/home"));
+    }
+
+    // Esc, Alt+Left and the mouse's back button pop the top page, except a
+    // page that refuses them; a root page is never popped.
+    void systemBack()
+    {
+        struct FormPage : Page {
+            explicit FormPage(const PageContext& c) : Page(c) { setRefusesSystemBack(true); }
+        };
+        state::Scope scope;
+        RouterConfig config;
+        config.scope = &scope;
+        config.initialLocation = QStringLiteral("/home");
+        config.routes = {routeWithBuilder(QStringLiteral("/home"), QStringLiteral("Home"), [](const PageContext&) { return labelPage(QStringLiteral("home")); },
+                                          {routeWithBuilder(QStringLiteral("detail"), QStringLiteral("Detail"), [](const PageContext&) { return labelPage(QStringLiteral("detail")); }),
+                                           routeWithBuilder(QStringLiteral("form"), QStringLiteral("Form"), [](const PageContext& c) { return new FormPage(c); })})};
+        Router router(std::move(config));
+        QWidget* root = router.widget();
+        root->resize(400, 300);
+        root->show();
+        QVERIFY(QTest::qWaitForWindowActive(root));
+        const auto home = QStringLiteral("/home");
+
+        (void)router.pushNamed(QStringLiteral("Detail"));
+        root->setFocus();
+        QTest::keyClick(root, Qt::Key_Escape);
+        QCOMPARE(router.currentLocation(), home);
+        QTest::keyClick(root, Qt::Key_Escape);  // nothing left to pop
+        QCOMPARE(router.currentLocation(), home);
+        (void)router.pushNamed(QStringLiteral("Detail"));
+        root->setFocus();
+        QTest::keyClick(root, Qt::Key_Left, Qt::AltModifier);
+        QCOMPARE(router.currentLocation(), home);
+        (void)router.pushNamed(QStringLiteral("Detail"));
+        QTest::mousePress(root, Qt::BackButton);
+        QCOMPARE(router.currentLocation(), home);
+
+        (void)router.pushNamed(QStringLiteral("Detail"));
+        auto* dialog = new QWidget(root->window());  // an in-window dialog keeps the back
+        dialog->setProperty("vantelModal", true);
+        dialog->show();
+        QTest::mousePress(root, Qt::BackButton);
+        QCOMPARE(router.currentLocation(), QStringLiteral("/home/detail"));
+        delete dialog;
+        router.pop();
+
+        (void)router.pushNamed(QStringLiteral("Form"));
+        root->setFocus();
+        QTest::keyClick(root, Qt::Key_Escape);
+        QTest::keyClick(root, Qt::Key_Left, Qt::AltModifier);
+        QTest::mousePress(root, Qt::BackButton);
+        QCOMPARE(router.currentLocation(), QStringLiteral("/home/form"));
+        router.pop();  // its own controls still leave
+        QCOMPARE(router.currentLocation(), home);
     }
 
     // Unknown locations and redirect loops show the error page; its button
