@@ -792,7 +792,9 @@ void BedPreferencePage::refresh()
     if (instituteStep)
         steps << u"Select Institute"_s;
     steps << u"Choose Room"_s << u"Select Bed"_s;
-    m_steps->setSteps(steps, progressIndex(instituteStep, m_selection));
+    m_stepLabels = steps;
+    m_currentStep = progressIndex(instituteStep, m_selection);
+    m_steps->setSteps(steps, m_currentStep);
     if (m_instituteCard)
         m_instituteCard->setSelection(m_selection);
     m_beds->setRooms(rooms, m_selection.bedId);

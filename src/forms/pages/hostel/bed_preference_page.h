@@ -94,6 +94,9 @@ public:
     explicit BedPreferencePage(const PageContext& context);
     const BedPreferenceSelection& selection() const { return m_selection; }
     const BedPreferenceArgs& args() const { return m_args; }
+    // The step progress as shown: its labels and the current index.
+    QStringList steps() const { return m_stepLabels; }
+    int currentStep() const { return m_currentStep; }
 
     // The operations its parts call (and tests).
     void chooseBed(const AllHostelRoom& room, const HostelBed& bed);
@@ -121,6 +124,8 @@ private:
     bed_preference::InstituteSelectorCard* m_instituteCard = nullptr;
     bed_preference::BedSection* m_beds;
     bed_preference::StickyActionBar* m_actions;
+    QStringList m_stepLabels;
+    int m_currentStep = 0;
 };
 
 }  // namespace vantel
