@@ -215,6 +215,8 @@ QWidget* repeatedRows(const FormSection& section)
 
 }  // namespace
 
+QWidget* previewFieldCell(const FormChecklist& field, QWidget* owner) { return checklistItem(field, owner); }
+
 // ---- answer line ----
 
 PreviewSubText::PreviewSubText(const QString& label, const QString& value, QWidget* parent) : QWidget(parent)

@@ -105,6 +105,10 @@ private:
     ui::EditTextFormField* m_email;
 };
 
+// The answer cell of one field on a preview grid: the picture, the file
+// line, the ticked address box, a ticked box with its text, or an answer line.
+QWidget* previewFieldCell(const FormChecklist& field, QWidget* owner);
+
 // A section title without any "Select"; a semester section is titled with
 // its name and its odd (else even) semester type name.
 QString previewSectionTitle(const FormSection& section, bool semesterTitle);

@@ -1,6 +1,7 @@
 #include "institute/admission/service_admission.h"
 
 #include "core/net/service_helpers.h"
+#include "member/service/member_reads.h"
 
 using namespace Qt::StringLiterals;
 
@@ -16,7 +17,21 @@ QCoro::Task<AdmissionVia> ServiceAdmission::getAdmissionVia(QString admissionId)
     }(m_c.v3, u"admission/"_s + seg(admissionId) + u"/all/student/ids"_s);
 }
 
+QCoro::Task<OneApplyDetail> ServiceAdmission::getApplicationDetail(QString applicationId)
+{
+    return member_reads::readRequired<OneApplyDetail>(
+        m_c.v3, HttpRequest("GET", u"admission/"_s + seg(applicationId) + u"/application/query"_s), "oneApply");
+}
+
 const state::Provider<std::shared_ptr<AbAdmission>> serviceAdmissionProvider =
     serviceProvider<ServiceAdmission, AbAdmission>("serviceAdmissionProvider");
+
+const state::Family<state::AsyncHolderPtr<OneApplyDetail>, QString> getApplicationDetailProvider =
+    state::asyncFamily<OneApplyDetail, QString>(
+        [](state::Ref& ref, const QString& applicationId) -> QCoro::Task<OneApplyDetail> {
+            const std::shared_ptr<AbAdmission> service = ref.watch(serviceAdmissionProvider);
+            co_return co_await service->getApplicationDetail(applicationId);
+        },
+        {false, "getApplicationDetailProvider"});
 
 }  // namespace vantel
