@@ -8,6 +8,20 @@
 
 namespace vantel {
 
+namespace {
+
+// W times the factor of the window's class: mobile, tablet, wider.
+double share(double w, double tablet, double wider)
+{
+    switch (breakpointFor(w)) {
+    case Breakpoint::mobile: return w;
+    case Breakpoint::tablet: return tablet * w;
+    default: return wider * w;
+    }
+}
+
+}  // namespace
+
 double formWindowWidth(const QWidget* context)
 {
     if (context && context->window() && context->window()->width() > 0)
@@ -16,14 +30,17 @@ double formWindowWidth(const QWidget* context)
     return screen ? screen->availableGeometry().width() : 1280;
 }
 
-double formButtonWidth(const QWidget* context)
+double formFieldWidth(const QWidget* context) { return share(formWindowWidth(context), 0.4, 0.27); }
+
+int formFieldWidth(int windowWidth) { return int(share(windowWidth, 0.4, 0.27)); }
+
+double formButtonWidth(const QWidget* context) { return share(formWindowWidth(context), 0.8, 0.5); }
+
+double previewFieldWidth(const QWidget* context) { return share(formWindowWidth(context), 0.4, 0.25); }
+
+double previewTopPadding(const QWidget* context)
 {
-    const double w = formWindowWidth(context);
-    switch (breakpointFor(w)) {
-    case Breakpoint::mobile: return w;
-    case Breakpoint::tablet: return 0.8 * w;
-    default: return 0.5 * w;
-    }
+    return ScreenAdapter::w(breakpointFor(formWindowWidth(context)) <= Breakpoint::tablet ? 16 : 120);
 }
 
 int formColumnCount(const QWidget* context)

@@ -12,6 +12,8 @@
 // the next turn of the event loop, as the input that caused the change may
 // still be running).
 
+#include "forms/frame/form_frame.h"
+#include "forms/frame/form_sizes.h"
 #include "forms/render/field_renderers.h"
 
 #include <QWidget>
@@ -28,36 +30,6 @@ class SubjectMap;
 namespace ui {
 class FlowLayout;
 }
-
-// A section's title box (the section name, with the semester name when the
-// semester flag is set).
-class FormSectionHeader : public QWidget {
-    Q_OBJECT
-public:
-    FormSectionHeader(const QString& title, bool isSem = false, const QString& oddSemTypeName = {},
-                      const QString& evenSemTypeName = {}, QWidget* parent = nullptr);
-    static QString titleFor(const QString& title, bool isSem, const QString& odd, const QString& even);
-
-protected:
-    void paintEvent(QPaintEvent*) override;
-};
-
-// The " (Remove)" link of a repeated row; hidden, it takes no space.
-class RemoveButton : public QWidget {
-    Q_OBJECT
-public:
-    RemoveButton(bool visible, std::function<void()> onTap, QWidget* parent = nullptr);
-    void tap();
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* e) override;
-
-private:
-    std::function<void()> m_onTap;
-};
-
-// The width of a field for a window `windowWidth` wide.
-int formFieldWidth(int windowWidth);
 
 // One field of a section, with a checkbox's nested fields beneath it.
 class FormChecklistBuilder : public QWidget {
