@@ -41,7 +41,8 @@ void TstApplicationDetail::readsTheDemoDetailThroughTheProvider()
     QString error;
     QVERIFY2(net.service.loadFixtures(QStringLiteral(VANTEL_SOURCE_DIR "/tests/support/fixtures"), &error), qPrintable(error));
 
-    auto holder = net.scope->read(getApplicationDetailProvider(u"demo-application"_s));
+    QObject page;  // the provider lives while something watches it
+    auto holder = net.scope->watch(getApplicationDetailProvider(u"demo-application"_s), &page);
     QVERIFY(waitForValue(holder));
     QVERIFY2(holder->state().hasValue() && !holder->state().hasError(), qPrintable(holder->state().error));
     const OneApplyDetail d = *holder->state().data;
@@ -135,8 +136,9 @@ void TstApplicationDetail::aFailedReadIsTheProvidersError()
     net.service.on("GET", u"api/v3/admission/missing/application/query"_s, Reply::json(200, js(R"({"message": "ok"})")));
     net.service.on("GET", u"api/v3/admission/broken/application/query"_s,
                    Reply::json(200, js(R"({"oneApply": {"_id": "broken", "applicationDepartment": {}}})")));
+    QObject page;
     for (const QString& id : {u"missing"_s, u"broken"_s}) {
-        auto holder = net.scope->read(getApplicationDetailProvider(id));
+        auto holder = net.scope->watch(getApplicationDetailProvider(id), &page);
         QVERIFY(waitForValue(holder));
         QVERIFY2(holder->state().hasError() && !holder->state().hasValue(), qPrintable(id));
     }
