@@ -27,7 +27,7 @@ using LinkedInstitutes = std::vector<AllInstitueLinkHostel>;
 // The institutes linked to a hostel, keyed by the hostel id.
 extern const state::Family<state::AsyncHolderPtr<LinkedInstitutes>, QString> getLinkedInstituteProvider;
 
-// The page's one piece of state.
+// All the page keeps: the chosen bed and institute.
 struct BedPreferenceSelection {
     QString bedId;
     std::optional<qint64> bedNumber;
