@@ -553,13 +553,22 @@ public:
         m_scale.setStartValue(1.0);
         m_scale.setEndValue(1.0);
         connect(&m_scale, &QVariantAnimation::valueChanged, this, [this] { update(); });
-        setEnabledLook(false);
+        m_look.setDuration(260);
+        m_look.setStartValue(0.0);
+        m_look.setEndValue(0.0);
+        connect(&m_look, &QVariantAnimation::valueChanged, this, [this] { update(); });
+        setCursor(Qt::ForbiddenCursor);
     }
     void setEnabledLook(bool enabled)
     {
+        if (enabled == m_enabled)
+            return;
         m_enabled = enabled;
         setCursor(enabled ? Qt::PointingHandCursor : Qt::ForbiddenCursor);
-        update();
+        m_look.stop();
+        m_look.setStartValue(m_look.currentValue().isValid() ? m_look.currentValue() : QVariant(enabled ? 0.0 : 1.0));
+        m_look.setEndValue(enabled ? 1.0 : 0.0);
+        m_look.start();
     }
     bool enabledLook() const { return m_enabled; }
 
@@ -589,20 +598,22 @@ protected:
         p.scale(s, s);
         p.translate(-box.center());
         const double radius = r(18);
-        QColor fg;
-        if (m_enabled) {
+        // The disabled look, with the enabled one faded in over it.
+        const double k = m_look.currentValue().isValid() ? m_look.currentValue().toDouble() : (m_enabled ? 1.0 : 0.0);
+        p.setPen(QPen(t.border(), 1));
+        p.setBrush(t.inset());
+        p.drawRoundedRect(box.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+        if (k > 0) {
+            p.save();
+            p.setOpacity(k);
             ui::paintDecoration(p, box, ui::BoxDecoration{Qt::transparent, Qt::transparent, 0, radius,
                                                           {ui::Shadow{ui::withAlpha(ui::scheme().primary, 0.35), 4, 12, 0}}});
             p.setPen(Qt::NoPen);
             p.setBrush(primaryGradient(box));
             p.drawRoundedRect(box, radius, radius);
-            fg = ui::scheme().onPrimary;
-        } else {
-            p.setPen(QPen(t.border(), 1));
-            p.setBrush(t.inset());
-            p.drawRoundedRect(box.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
-            fg = Tokens::grey();
+            p.restore();
         }
+        const QColor fg = ui::lerpColor(Tokens::grey(), ui::scheme().onPrimary, k);
         QFont f = ui::textFont(ui::TextStyle::headlineMediumOne);
         f.setBold(true);
         p.setFont(f);
@@ -631,6 +642,7 @@ private:
     bool m_enabled = false;
     bool m_pressed = false;
     QVariantAnimation m_scale;
+    QVariantAnimation m_look;  // 0: disabled, 1: enabled
 };
 
 class StickyActionBar : public QWidget {

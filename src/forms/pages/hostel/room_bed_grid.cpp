@@ -451,6 +451,11 @@ RoomCard::RoomCard(AllHostelRoom room, QString chosenBedId, bool startsExpanded,
     m_chevronTurn.setEndValue(m_expanded ? 0.5 : 0.0);
     connect(&m_chevronTurn, &QVariantAnimation::valueChanged, m_chevron, [this] { m_chevron->update(); });
 
+    m_frame.setDuration(220);
+    m_frame.setStartValue(holdsChosenBed() ? 1.0 : 0.0);
+    m_frame.setEndValue(holdsChosenBed() ? 1.0 : 0.0);
+    connect(&m_frame, &QVariantAnimation::valueChanged, this, [this] { QWidget::update(); });
+
     m_bodyHeight.setDuration(280);
     m_bodyHeight.setEasingCurve(QEasingCurve::OutCubic);
     connect(&m_bodyHeight, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) { m_body->setMaximumHeight(v.toInt()); });
@@ -579,8 +584,16 @@ double RoomCard::staggerValue() const
 void RoomCard::setRoom(AllHostelRoom room, QString chosenBedId)
 {
     const bool bedsChanged = !(room == m_room);
+    const bool wasChosen = holdsChosenBed();
     m_room = std::move(room);
     m_chosen = std::move(chosenBedId);
+    if (holdsChosenBed() != wasChosen) {
+        // The highlight moves to the room of the chosen bed.
+        m_frame.stop();
+        m_frame.setStartValue(wasChosen ? 1.0 : 0.0);
+        m_frame.setEndValue(wasChosen ? 0.0 : 1.0);
+        m_frame.start();
+    }
     restyleHeader();
     if (m_expanded) {
         if (bedsChanged)
@@ -663,11 +676,11 @@ void RoomCard::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const Tokens t = Tokens::of();
-    const bool chosen = holdsChosenBed();
-    const double bw = chosen ? 1.5 : 1.0;
+    const double k = m_frame.currentValue().isValid() ? m_frame.currentValue().toDouble() : (holdsChosenBed() ? 1.0 : 0.0);
+    const double bw = 1.0 + 0.5 * k;
     const QRectF box = QRectF(rect()).adjusted(bw / 2, bw / 2, -bw / 2, -bw / 2);
-    p.setPen(QPen(chosen ? ui::withAlpha(ui::scheme().primary, 0.5) : ui::withAlpha(t.border(), 0.7), bw));
-    p.setBrush(chosen ? ui::withAlpha(ui::scheme().primary, 0.05) : ui::withAlpha(t.inset(), 0.5));
+    p.setPen(QPen(ui::lerpColor(ui::withAlpha(t.border(), 0.7), ui::withAlpha(ui::scheme().primary, 0.5), k), bw));
+    p.setBrush(ui::lerpColor(ui::withAlpha(t.inset(), 0.5), ui::withAlpha(ui::scheme().primary, 0.05), k));
     p.drawRoundedRect(box, r(20), r(20));
 }
 

@@ -157,6 +157,7 @@ private:
     QVariantAnimation* m_stagger;   // 480 ms, 0 → 1
     QVariantAnimation m_chevronTurn;
     QVariantAnimation m_bodyHeight;
+    QVariantAnimation m_frame;  // 0: plain frame, 1: the frame of the room holding the chosen bed
 };
 
 // The card of the section: title, legend, then the rooms' state.
