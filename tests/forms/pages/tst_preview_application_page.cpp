@@ -95,6 +95,14 @@ struct Preview : FormPageFixture {
         }
     }
     int sent(const QByteArray& method, const QString& path) const { return f.service.count(method, path); }
+    // What the applicant sent; the form page underneath only reads.
+    int posts() const
+    {
+        int n = 0;
+        for (const auto& r : f.service.requests())
+            n += r.method == "POST";
+        return n;
+    }
 };
 
 }  // namespace
@@ -206,7 +214,7 @@ private Q_SLOTS:
                 QVERIFY2(shown.contains(part), qPrintable(shown));
             QCOMPARE(shown.contains(u"already applied"_s), c.toast.contains(u"already applied"_s));
             QCOMPARE(p.sent("POST", kCheck), 1);
-            QCOMPARE(p.f.service.requests().size(), 1);  // nothing else was sent
+            QCOMPARE(p.posts(), 1);  // nothing else was sent (the form page underneath only reads)
             QTRY_VERIFY(!p.button()->busy());
         }
     }
@@ -224,7 +232,7 @@ private Q_SLOTS:
             p.press(false);
             QTRY_COMPARE(p.toasts().size(), 1);
             QVERIFY(p.toasts().first().contains(u"Something went wrong"_s));
-            QVERIFY(p.f.service.requests().isEmpty());
+            QCOMPARE(p.posts(), 0);
             QVERIFY(!p.window.findChild<ui::Modal*>());
         }
     }
