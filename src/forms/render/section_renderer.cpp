@@ -569,11 +569,26 @@ void AddFormSectionWidget::setState(const FormSection& section, const FormSectio
         m_builders[i]->refresh(m_section, m_section.formChecklist[i]);
 }
 
+int AddFormSectionWidget::fieldWidth() const
+{
+    const int wanted = formFieldWidth(m_inputs.windowWidth);
+    // Before its first layout the section's width is Qt's default, not its own.
+    const bool placed = testAttribute(Qt::WA_Resized) || isVisible();
+    return placed && width() > 0 && wanted > 0 ? std::min(wanted, width()) : wanted;
+}
+
+QSize AddFormSectionWidget::minimumSizeHint() const { return {0, QWidget::minimumSizeHint().height()}; }
+
 void AddFormSectionWidget::setWindowWidth(int width)
 {
     if (width == m_inputs.windowWidth)
         return;
     m_inputs.windowWidth = width;
+    applyFieldWidth();
+}
+
+void AddFormSectionWidget::applyFieldWidth()
+{
     for (auto* b : m_builders)
         b->setFieldWidth(fieldWidth());
     if (m_rows)
@@ -591,6 +606,8 @@ void AddFormSectionWidget::spanLines()
 void AddFormSectionWidget::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
+    if (e->size().width() != e->oldSize().width())
+        applyFieldWidth();
     spanLines();
 }
 

@@ -107,7 +107,12 @@ public:
     // A new state of the form: in place when the structure is unchanged.
     void setState(const FormSection& section, const FormSections& form);
     void setWindowWidth(int width);
-    int fieldWidth() const { return formFieldWidth(m_inputs.windowWidth); }
+    // The width of one field: the form's field width, never wider than the
+    // section itself (on a phone-wide window it would spill out of its card).
+    int fieldWidth() const;
+    // Its fields narrow to the width it is given, so its own width never
+    // pushes its card wider.
+    QSize minimumSizeHint() const override;
     QString refreshKey() const { return m_refreshKey; }
     // How many times the section's widgets were built (the first included).
     int buildCount() const { return m_builds; }
@@ -129,6 +134,7 @@ private:
     void rebuild();
     QString structure() const;
     void spanLines();
+    void applyFieldWidth();
     QCoro::Task<> runPrefill(QString value, bool isRow, std::optional<qint64> srNo);
 
     FormRenderEnv m_env;

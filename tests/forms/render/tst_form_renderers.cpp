@@ -20,6 +20,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QTest>
+#include <QVBoxLayout>
 
 using namespace vantel;
 using namespace vantel::test;
@@ -362,6 +363,28 @@ private Q_SLOTS:
         QTest::keyClicks(lineOf(rendererOf(u"c"_s)), u"show"_s);
         QCOMPARE(widget.buildCount(), 2);
         QVERIFY(rendererOf(u"g"_s));
+    }
+
+    // On a phone-wide window a field takes the window's width, yet never
+    // more than its section has: it must not spill out of its card.
+    void fieldsFitTheirSection()
+    {
+        const FormSection section = sectionFrom(R"({"_id":"s","form_checklist":[
+          {"_id":"t","form_checklist_typo":"TEXT","form_checklist_name":"Town"}]})");
+        FakeFormHolder holder;
+        holder.sections = {section};
+        QWidget card;
+        auto* widget = new AddFormSectionWidget(envFor(holder), section, holder.sections);
+        (new QVBoxLayout(&card))->addWidget(widget);
+        card.layout()->setContentsMargins(0, 0, 0, 0);
+        widget->setWindowWidth(390);
+        card.resize(330, 400);
+        card.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&card));
+        QCOMPARE(widget->width(), 330);
+        QCOMPARE(widget->renderers().first()->width(), 330);
+        card.resize(900, 400);  // wider than the field wants: the field keeps its own width
+        QTRY_COMPARE(widget->renderers().first()->width(), 390);
     }
 
     void prefillDebouncerPerSection()
