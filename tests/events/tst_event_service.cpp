@@ -3,6 +3,7 @@
 // institute sent as a bare id, a null flag) and which answers fail; the
 // event types of an other-registration form through their provider.
 
+#include "forms/form_test_support.h"
 #include "support/net/net_fixture.h"
 
 #include "core/storage/record_database.h"
@@ -17,14 +18,6 @@ using namespace Qt::StringLiterals;
 namespace bj = boost::json;
 
 namespace {
-
-bj::value fixture(const QString& name)
-{
-    QFile file(QStringLiteral(VANTEL_SOURCE_DIR "/tests/support/fixtures/forms/") + name);
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("missing fixture %s", qPrintable(name));
-    return json::parse(file.readAll().toStdString());
-}
 
 QString failureText(const std::optional<RequestFailure>& f, const QString& other)
 {
@@ -77,7 +70,7 @@ private Q_SLOTS:
         NetFixture f;
         f.service.on("GET", u"*"_s,
                      answerFile.isEmpty() ? Reply::json(500, bj::object{{"message", "down"}})
-                                          : Reply::json(200, fixture(answerFile)));
+                                          : Reply::json(200, formFixture(answerFile)));
         const auto service = f.scope->read(serviceAllEventProvider);
         const QString id = u"ev/1"_s;
         QString got;
@@ -120,7 +113,7 @@ private Q_SLOTS:
     void participantListsReloadTogether()
     {
         NetFixture f;
-        f.service.on("GET", u"*"_s, Reply::json(200, fixture(u"events/participants.json"_s)));
+        f.service.on("GET", u"*"_s, Reply::json(200, formFixture(u"events/participants.json"_s)));
         QObject owner;
         const auto a = f.scope->watch(getEventParticipantsProvider(EventParticipantsKey{u"e1"_s, u"Other"_s, {}}), &owner);
         const auto b = f.scope->watch(getEventParticipantsProvider(EventParticipantsKey{u"e2"_s, u"Other"_s, u"x"_s}), &owner);
@@ -133,7 +126,7 @@ private Q_SLOTS:
     {
         NetFixture f;
         f.service.on("GET", u"api/v2/event/dashboard/dynamic/form/details/query/collection"_s,
-                     Reply::json(200, fixture(u"other_registration.json"_s)));
+                     Reply::json(200, formFixture(u"other_registration.json"_s)));
         QObject owner;
         const auto holder = f.scope->watch(getDynamicEventTypeUserAppProvider(u"app1"_s), &owner);
         QVERIFY(waitForValue(holder, 10000));

@@ -2,6 +2,7 @@
 // on-the-spot form page with its details and sections, and its preview with
 // the details grid and the pay button, light and dark, at a desktop width.
 
+#include "forms/form_test_support.h"
 #include "support/gallery/gallery_dir.h"
 #include "support/net/net_fixture.h"
 
@@ -29,14 +30,6 @@ namespace bj = boost::json;
 
 namespace {
 
-bj::value fixture(const QString& name)
-{
-    QFile file(QStringLiteral(VANTEL_SOURCE_DIR "/tests/support/fixtures/forms/") + name);
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("missing fixture %s", qPrintable(name));
-    return json::parse(file.readAll().toStdString());
-}
-
 }  // namespace
 
 class TestGalleryEventForms : public QObject {
@@ -57,9 +50,9 @@ private Q_SLOTS:
         ui::applyTheme(dark ? ui::CustomAppTheme::darkTheme() : ui::CustomAppTheme::lightTheme());
         NetFixture f;
         f.service.on("GET", u"api/v2/event/dashboard/*/one/main/event"_s,
-                     Reply::json(200, fixture(u"events/one_event.json"_s)));
+                     Reply::json(200, formFixture(u"events/one_event.json"_s)));
         f.service.on("GET", u"api/v2/event/dashboard/dynamic/form/details/*"_s,
-                     Reply::json(200, fixture(u"events/registration_form.json"_s)));
+                     Reply::json(200, formFixture(u"events/registration_form.json"_s)));
         f.service.on("GET", u"api/v2/event/dashboard/all/country/queue"_s,
                      Reply::json(200, json::parse(std::string_view(R"({"all_country":["India","Nepal"]})"))));
         const std::vector<RouteRow> table{

@@ -99,6 +99,19 @@ QString formVersionText()
     return v;
 }
 
+FormButtonRow::FormButtonRow(QWidget* button, QWidget* parent) : QWidget(parent), m_button(button)
+{
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(button, 0, Qt::AlignHCenter);
+}
+
+void FormButtonRow::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    m_button->setFixedWidth(int(formButtonWidth(this)));
+}
+
 // ---- the page's form ----
 
 bool validateFormFields(QWidget* root)

@@ -59,6 +59,19 @@ struct FormPalette {
 // The program's version as major.minor.patch ("1.0.518").
 QString formVersionText();
 
+// A row that centres a form's main button and keeps it at the form button
+// width of the window's class as the page resizes.
+class FormButtonRow : public QWidget {
+public:
+    explicit FormButtonRow(QWidget* button, QWidget* parent = nullptr);
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    QWidget* m_button;
+};
+
 // ---- the page's form ----
 
 // The key of a page's form: the widget its fields are drawn under. The

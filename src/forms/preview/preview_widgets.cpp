@@ -13,6 +13,7 @@
 #include "core/ui/widgets/modal.h"
 #include "core/ui/widgets/multi_image_with_docs.h"
 #include "core/ui/widgets/my_image.h"
+#include "forms/frame/form_frame.h"
 #include "forms/frame/form_sizes.h"
 #include "forms/preview/masonry_layout.h"
 #include "forms/preview/preview_text_cache.h"
@@ -37,7 +38,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr auto kVersion = "1.0.518";
 
 int w(double units) { return int(ScreenAdapter::w(units)); }
 int h(double units) { return int(ScreenAdapter::h(units)); }
@@ -291,7 +291,7 @@ PreviewFormHeader::PreviewFormHeader(QWidget* parent) : QWidget(parent)
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     auto* col = new QVBoxLayout;
-    col->addWidget(new ui::StyledLabel(tx("preview") + u" (v-"_s + QLatin1String(kVersion) + u')',
+    col->addWidget(new ui::StyledLabel(tx("preview") + u" (v-"_s + formVersionText() + u')',
                                        ui::TextStyle::headlineLarge));
     col->addWidget(new ui::StyledLabel(u"Review your application before submitting"_s, ui::TextStyle::bodyMedium,
                                        ui::role::onSurfaceVariant()));

@@ -7,6 +7,7 @@
 #include "core/ui/widgets/buttons.h"
 #include "core/ui/widgets/toast.h"
 
+#include <stdexcept>
 #include <QApplication>
 #include <QClipboard>
 #include <QDateTime>
@@ -57,6 +58,17 @@ ErrorPage::ErrorPage(Retry onRetry, const QString& errorText, QWidget* parent)
     : QWidget(parent), m_message(getErrorMessage(errorText)), m_rawText(errorText)
 {
     build(std::move(onRetry));
+}
+
+ErrorPage* ErrorPage::reloading(std::exception_ptr error, const QString& errorText, std::function<void()> reload)
+{
+    // Nothing awaited: the reload runs before the retry's task is returned.
+    Retry retry = [reload = std::move(reload)]() -> QCoro::Task<> {
+        if (reload)
+            reload();
+        co_return;
+    };
+    return new ErrorPage(std::move(retry), error ? error : std::make_exception_ptr(std::runtime_error(errorText.toStdString())));
 }
 
 QString ErrorPage::copyText() const

@@ -24,6 +24,9 @@ public:
     using Retry = std::function<QCoro::Task<>()>;
     ErrorPage(Retry onRetry, std::exception_ptr error, const QString& stackTrace = {}, QWidget* parent = nullptr);
     ErrorPage(Retry onRetry, const QString& errorText, QWidget* parent = nullptr);
+    // The page of a value that failed to load, with its exception (else its
+    // error text); retry runs `reload` (typically invalidating the value).
+    static ErrorPage* reloading(std::exception_ptr error, const QString& errorText, std::function<void()> reload);
     QString message() const { return m_message; }
     // What the copy button puts on the clipboard.
     QString copyText() const;

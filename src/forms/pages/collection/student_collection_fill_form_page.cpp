@@ -144,13 +144,10 @@ void StudentCollectionFormView::render()
     };
     if (v.hasError()) {
         QPointer<StudentCollectionFormView> self(this);
-        replace(new ui::ErrorPage(
-            [self]() -> QCoro::Task<> {
-                if (self)
-                    self->m_form.invalidate();
-                co_return;
-            },
-            v.exception ? v.exception : std::make_exception_ptr(std::runtime_error(v.error.toStdString()))));
+        replace(ui::ErrorPage::reloading(v.exception, v.error, [self] {
+            if (self)
+                self->m_form.invalidate();
+        }));
         return;
     }
     if (!v.data) {

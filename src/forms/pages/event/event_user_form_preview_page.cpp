@@ -10,6 +10,7 @@
 #include "core/ui/widgets/buttons.h"
 #include "core/ui/widgets/toast.h"
 #include "events/event_providers.h"
+#include "forms/frame/form_frame.h"
 #include "forms/frame/form_sizes.h"
 #include "forms/pages/collection/form_collection_payment.h"
 #include "forms/pages/event/event_form_rules.h"
@@ -30,28 +31,6 @@ namespace bj = boost::json;
 
 namespace {
 
-constexpr auto kVersion = "1.0.518";
-
-// The apply button keeps its width class.
-class ApplyHost : public QWidget {
-public:
-    explicit ApplyHost(QWidget* button) : m_button(button)
-    {
-        auto* row = new QHBoxLayout(this);
-        row->setContentsMargins(0, 0, 0, 0);
-        row->addWidget(button, 0, Qt::AlignHCenter);
-    }
-
-protected:
-    void resizeEvent(QResizeEvent* e) override
-    {
-        QWidget::resizeEvent(e);
-        m_button->setFixedWidth(int(formButtonWidth(this)));
-    }
-
-private:
-    QWidget* m_button;
-};
 
 // After the payment dialog: an organiser's on-the-spot registration returns
 // to the event's page with its participants reloaded; an attendee's
@@ -91,7 +70,7 @@ EventRegistrationPreview::EventRegistrationPreview(const PageContext& c, QString
     auto* col = new QVBoxLayout(inner);
     col->setContentsMargins(int(ScreenAdapter::w(16)), int(ScreenAdapter::h(12)), int(ScreenAdapter::w(16)),
                             int(ScreenAdapter::h(24)));
-    col->addWidget(registrationPreviewHeader(tx("preview") + u" (v-"_s + QLatin1String(kVersion) + u')'));
+    col->addWidget(registrationPreviewHeader(tx("preview") + u" (v-"_s + formVersionText() + u')'));
     if (!m_details.empty())
         col->addWidget(onSpotDetailsGrid(m_details));
     col->addWidget(new PreviewSectionFields(m_visible));
@@ -112,7 +91,7 @@ EventRegistrationPreview::EventRegistrationPreview(const PageContext& c, QString
             if (self && result)
                 self->done(*result);
         });
-    col->addWidget(new ApplyHost(m_apply));
+    col->addWidget(new FormButtonRow(m_apply));
     col->addStretch(1);
     scroll->setWidget(inner);
     layout->addWidget(scroll);

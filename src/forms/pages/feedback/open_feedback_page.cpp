@@ -260,13 +260,10 @@ void OpenFeedbackPage::render()
     }
     if (v.hasError()) {
         QPointer<OpenFeedbackPage> self(this);
-        show(new ui::ErrorPage(
-            [self]() -> QCoro::Task<> {
-                if (self)
-                    self->m_watch.invalidate();
-                co_return;
-            },
-            v.exception ? v.exception : std::make_exception_ptr(std::runtime_error(v.error.toStdString()))));
+        show(ui::ErrorPage::reloading(v.exception, v.error, [self] {
+            if (self)
+                self->m_watch.invalidate();
+        }));
         return;
     }
     const OneQueFeedbackModel& feedback = *v.data;

@@ -15,6 +15,7 @@
 #include "core/ui/widgets/shimmer.h"
 #include "core/ui/widgets/toast.h"
 #include "events/event_providers.h"
+#include "forms/frame/form_frame.h"
 #include "forms/frame/form_sizes.h"
 #include "forms/pages/collection/collection_preview_parts.h"
 #include "forms/pages/collection/form_collection_payment.h"
@@ -56,27 +57,6 @@ bool isForeign(const bj::object& type)
     const bj::value* v = type.if_contains("is_foreign");
     return v && v->is_bool() && v->get_bool();
 }
-
-// The submit button keeps its width class.
-class ButtonRow : public QWidget {
-public:
-    explicit ButtonRow(QWidget* button) : m_button(button)
-    {
-        auto* row = new QHBoxLayout(this);
-        row->setContentsMargins(0, 0, 0, 0);
-        row->addWidget(button, 0, Qt::AlignHCenter);
-    }
-
-protected:
-    void resizeEvent(QResizeEvent* e) override
-    {
-        QWidget::resizeEvent(e);
-        m_button->setFixedWidth(int(formButtonWidth(this)));
-    }
-
-private:
-    QWidget* m_button;
-};
 
 QCoro::Task<> payThenRestart(QPointer<QWidget> page, QString address)
 {
@@ -327,7 +307,7 @@ QWidget* PreviewEventOtherRegistrationFormPage::buildSubmit(bool paymentRequired
             if (self && result)
                 self->submitted(*result, pay);
         });
-    return new ButtonRow(button);
+    return new FormButtonRow(button);
 }
 
 QCoro::Task<std::optional<Answered>> PreviewEventOtherRegistrationFormPage::submit(bool pay)

@@ -5,6 +5,7 @@
 // payment page, a success without a payment page, an amount that is not a
 // whole number and a failed request.
 
+#include "forms/form_test_support.h"
 #include "support/net/net_fixture.h"
 #include "forms/form_test_support.h"
 
@@ -41,15 +42,7 @@ namespace bj = boost::json;
 
 namespace {
 
-bj::value fixture(const QString& name)
-{
-    QFile file(QStringLiteral(VANTEL_SOURCE_DIR "/tests/support/fixtures/forms/") + name);
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("missing fixture %s", qPrintable(name));
-    return json::parse(file.readAll().toStdString());
-}
-
-FormSections registrationForm() { return readSections(fixture(u"events/registration_form.json"_s).at("app_form")); }
+FormSections registrationForm() { return readSections(formFixture(u"events/registration_form.json"_s).at("app_form")); }
 
 // The routes as the event tables declare them, under a detail page and the
 // attendee's dashboard (both placeholders).
@@ -86,17 +79,17 @@ struct Harness {
 
     explicit Harness(QString location, std::optional<double> amount = std::nullopt) : start(std::move(location))
     {
-        bj::value form = fixture(u"events/registration_form.json"_s);
+        bj::value form = formFixture(u"events/registration_form.json"_s);
         if (amount)
             form.at("app_form").at(3).at("form_checklist").at(0).at("feesLinkingValue").as_object()["payable_amount"] =
                 *amount;
         f.service.on("GET", u"api/v2/event/dashboard/*/one/main/event"_s,
-                     Reply::json(200, fixture(u"events/one_event.json"_s)));
+                     Reply::json(200, formFixture(u"events/one_event.json"_s)));
         f.service.on("GET", u"api/v2/event/dashboard/*/one/side/event"_s,
-                     Reply::json(200, fixture(u"events/one_side_event.json"_s)));
+                     Reply::json(200, formFixture(u"events/one_side_event.json"_s)));
         f.service.on("GET", u"api/v2/event/dashboard/dynamic/form/details/*"_s, Reply::json(200, form));
         f.service.on("GET", u"api/v3/admission/one/institute/charges/*/query"_s,
-                     Reply::json(200, fixture(u"collection/charges.json"_s)));
+                     Reply::json(200, formFixture(u"collection/charges.json"_s)));
         f.service.on("GET", u"api/v2/event/dashboard/all/country/queue"_s,
                      Reply::json(200, json::parse(std::string_view(R"({"all_country":["India","Nepal"]})"))));
         f.service.on("GET", u"api/v2/event/dashboard/one/country/all/states/queue"_s,

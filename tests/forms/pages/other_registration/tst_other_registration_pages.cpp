@@ -3,6 +3,7 @@
 // and where the attendee lands, the event types of each group, the
 // abstract's word limits, and a failed submission that keeps the page.
 
+#include "forms/form_test_support.h"
 #include "support/net/net_fixture.h"
 #include "forms/form_test_support.h"
 
@@ -33,14 +34,6 @@ namespace bj = boost::json;
 
 namespace {
 
-bj::value fixture(const QString& name)
-{
-    QFile file(QStringLiteral(VANTEL_SOURCE_DIR "/tests/support/fixtures/forms/") + name);
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("missing fixture %s", qPrintable(name));
-    return json::parse(file.readAll().toStdString());
-}
-
 QString words(int n)
 {
     QStringList w;
@@ -58,14 +51,14 @@ struct Harness {
     {
         LocalStorageService::eventUserIdSet(u"u1"_s);
         f.service.on("GET", u"api/v3/admission/*/application/query"_s,
-                     Reply::json(200, fixture(u"events/application.json"_s)));
+                     Reply::json(200, formFixture(u"events/application.json"_s)));
         f.service.on("GET", u"api/v2/event/dashboard/dynamic/form/details/query/collection"_s,
-                     Reply::json(200, fixture(u"events/other_registration_form.json"_s)));
+                     Reply::json(200, formFixture(u"events/other_registration_form.json"_s)));
         f.service.on("GET", u"api/v2/event/dashboard/*/show/all/dynamic/data/*/queue"_s,
-                     Reply::json(200, fixture(u"other_registration_previous.json"_s)));
+                     Reply::json(200, formFixture(u"other_registration_previous.json"_s)));
         f.service.on("POST", u"api/v2/event/dashboard/*/event/validation/*/queue"_s,
                      Reply::json(200, bj::object{{"obj", bj::object{{"allow_for_payment", paymentRequired}}}}));
-        f.service.on("GET", u"api/v2/user/*/dash/query"_s, Reply::json(200, fixture(u"events/master_user.json"_s)));
+        f.service.on("GET", u"api/v2/user/*/dash/query"_s, Reply::json(200, formFixture(u"events/master_user.json"_s)));
         f.service.on("PATCH", u"*"_s,
                      Reply::json(submitStatus, submitStatus == 200 ? bj::object{{"status", true}, {"message", "Saved"}}
                                                                    : bj::object{{"message", "Closed for edits"}}));
@@ -196,7 +189,7 @@ private Q_SLOTS:
     void eventTypeGroups()
     {
         std::vector<bj::object> types;
-        const bj::value form = fixture(u"events/other_registration_form.json"_s);
+        const bj::value form = formFixture(u"events/other_registration_form.json"_s);
         for (const bj::value& t : form.at("types").as_array())
             types.push_back(t.as_object());
         const auto values = [&](const QString& country) {
