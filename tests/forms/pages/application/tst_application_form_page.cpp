@@ -11,7 +11,9 @@
 #include "core/ui/widgets/buttons.h"
 #include "forms/form_test_support.h"
 #include "forms/frame/form_frame.h"
+#include "core/payment/payment_pop.h"
 #include "forms/pages/application/student_application_form_page.h"
+#include "forms/pages/preview/preview_application_page.h"
 #include "forms/preview/form_preview_gate.h"
 #include "forms/render/section_renderer.h"
 #include "forms/verification/enrollment_verification_section.h"
@@ -116,7 +118,7 @@ private Q_SLOTS:
     void stepsFollowTheAnswers();
     void accountReset();
     void typingKeepsItsFocus();
-    void demoWalkToThePreview();
+    void demoWalkToThePayment();
     void pictures_data();
     void pictures();
 };
@@ -318,8 +320,8 @@ void TstApplicationFormPage::typingKeepsItsFocus()
 }
 
 // The run command's walk, as a newcomer makes it: verify as a new applicant,
-// fill the steps, pick a fee plan and press the preview button.
-void TstApplicationFormPage::demoWalkToThePreview()
+// fill the steps, pick a fee plan, press the preview button, then pay.
+void TstApplicationFormPage::demoWalkToThePayment()
 {
     App app;
     StudentApplicationFormPage* page = app.open();
@@ -385,6 +387,21 @@ void TstApplicationFormPage::demoWalkToThePreview()
     QTest::qWait(600);
     static_cast<QAbstractButton*>(page->previewButton()->button())->click();
     QTRY_VERIFY_WITH_TIMEOUT(app.tree->location().contains(u"application-preview"_s), 10000);
+
+    // The preview's "Pay & Apply": the charges, then the payment page.
+    QList<QUrl> opened;
+    setPaymentViewFactoryForTests([&opened](const QUrl& url) {
+        opened << url;
+        return new QWidget;
+    });
+    auto cleanup = qScopeGuard([] { setPaymentViewFactoryForTests({}); });
+    PreviewStudentApplicationFormPage* preview = nullptr;
+    QTRY_VERIFY((preview = app.tree->page<PreviewStudentApplicationFormPage>()) && preview->applyButton()->button()->isEnabled());
+    QTest::qWait(600);
+    preview->applyButton()->button()->click();
+    QVERIFY(press(u"makePayment"_s));
+    QTRY_COMPARE_WITH_TIMEOUT(opened.size(), 1, 10000);
+    QCOMPARE(opened.first(), QUrl(u"https://payments.example.test/pay/demo-application"_s));
 }
 
 void TstApplicationFormPage::pictures_data()
