@@ -30,10 +30,25 @@ QCoro::Task<std::vector<bj::object>> ServiceCollectionForm::getApplicationSubjec
     co_return std::move(rows);
 }
 
+QCoro::Task<std::vector<StudentCollectionModel>> ServiceCollectionForm::getAllCollectionFormsForStudent(
+    QString studentId, std::optional<QString> search, int page)
+{
+    return readPage<StudentCollectionModel>(m_v2, u"form/"_s + seg(studentId) + u"/show/form"_s,
+                                            pageQuery(page, search.value_or(QString())), "request");
+}
+
 const state::Provider<std::shared_ptr<AbCollectionForm>> serviceCollectionFormProvider(
     [](state::Ref& ref) -> std::shared_ptr<AbCollectionForm> {
         return std::make_shared<ServiceCollectionForm>(ref.watch(apiClientV2Provider));
     },
     {false, "serviceCollectionFormProvider"});
+
+const state::Family<MasterPaginationPtr<StudentCollectionModel>, MasterRequired> getAllCollectionFormsForStudentProvider(
+    [](state::Ref& ref, const MasterRequired& key) {
+        auto service = ref.watch(serviceCollectionFormProvider);
+        return std::make_shared<MasterPagination<StudentCollectionModel>>(
+            [service, key](int page) { return service->getAllCollectionFormsForStudent(key.id, key.search, page); });
+    },
+    {false, "getAllCollectionFormsForStudentProvider"});
 
 }  // namespace vantel

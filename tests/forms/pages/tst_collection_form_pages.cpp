@@ -3,6 +3,7 @@
 // closed, a fee that is not whole rupees, a failure), and the shared preview
 // parts.
 
+#include "institute/collection_form/service_collection_form.h"
 #include "core/l10n/localization.h"
 #include "core/payment/payment_pop.h"
 #include "core/routing/router.h"
@@ -214,6 +215,27 @@ private Q_SLOTS:
         QTRY_VERIFY(o.page());
         PreviewStudentCollectionFormPage* page = o.page();
         const QString preview = o.router->currentLocation();
+        // The student's list of forms as its page holds it: a submission reloads it.
+        const auto listKey = getAllCollectionFormsForStudentProvider(MasterRequired{u"s1"_s, std::nullopt, std::nullopt, std::nullopt});
+        QObject listOwner;
+        state::Watch<MasterPaginationPtr<StudentCollectionModel>> list;
+        list.watch(*f.scope, listKey, &listOwner);
+        const auto listBefore = *list;
+        if (QTest::currentDataTag() == QByteArray("no fee")) {
+            // Its first page: a student id as one segment, 20 rows a page.
+            const auto s = MasterRequired{u"s/1"_s, u"bio"_s, std::nullopt, std::nullopt};
+            state::Watch<MasterPaginationPtr<StudentCollectionModel>> other;
+            other.watch(*f.scope, getAllCollectionFormsForStudentProvider(s), &listOwner);
+            auto read = [&f]() -> std::optional<RecordedRequest> {
+                for (const RecordedRequest& r : f.service.requests())
+                    if (r.path.endsWith(u"/show/form"_s) && r.rawQuery.contains("bio"))
+                        return r;
+                return std::nullopt;
+            };
+            QTRY_VERIFY(read());
+            QVERIFY2(read()->target.startsWith("/api/v2/form/s%2F1/show/form?"), read()->target.constData());
+            QCOMPARE(read()->rawQuery, QByteArray("page=1&limit=20&search=bio"));
+        }
         if (const QByteArray out = qgetenv("VANTEL_COLLECTION_PREVIEW_PNG");
             !out.isEmpty() && QTest::currentDataTag() == QByteArray("at the counter")) {
             QTest::qWait(300);
@@ -263,6 +285,7 @@ private Q_SLOTS:
             QTRY_COMPARE(o.router->currentLocation(), o.list);
         else
             QCOMPARE(o.router->currentLocation(), preview);
+        QCOMPARE(*list != listBefore, leaves);
     }
 
     // The fill page's gates: no admission department, a closed application,

@@ -11,7 +11,7 @@
 #include "core/ui/widgets/buttons.h"
 #include "core/ui/widgets/toast.h"
 #include "forms/frame/form_sizes.h"
-#include "forms/pages/collection/collection_forms_list.h"
+#include "institute/collection_form/service_collection_form.h"
 #include "forms/pages/collection/collection_preview_parts.h"
 #include "forms/pages/collection/form_collection_payment.h"
 #include "forms/preview/form_dialogs.h"
@@ -168,7 +168,7 @@ void PreviewStudentCollectionFormPage::settle(const std::optional<Submitted>& re
             ui::successToast(this, answer.message, ui::AppColor::success);
         return;
     }
-    invalidateStudentCollectionForms(scope());
+    scope().invalidate(getAllCollectionFormsForStudentProvider);
     ui::successToast(this, u"Success"_s, ui::AppColor::success);
     // The preview, then the fill page, back to the list.
     QPointer<Router> r(&router());
