@@ -1,25 +1,14 @@
 #include "forms/pages/event/event_form_rules.h"
 
+#include "forms/pages/collection/collection_preview_parts.h"
 #include "core/json/json.h"
 #include "forms/rules/dependency_rules.h"
 
-#include <cmath>
-#include <limits>
 
 namespace vantel {
 
 using namespace Qt::StringLiterals;
 namespace bj = boost::json;
-
-FormSections eventFormVisibleSections(const FormSections& sections)
-{
-    const QList<FormChecklist> all = allFieldsOf(sections);
-    FormSections shown;
-    for (const FormSection& s : sections)
-        if (isSectionShownByParent(s, all))
-            shown << s;
-    return shown;
-}
 
 FormSections eventPreviewSections(const FormSections& sections)
 {
@@ -47,38 +36,13 @@ FormSections eventPreviewSections(const FormSections& sections)
 
 std::optional<bj::object> firstFeeLink(const FormSections& visible)
 {
-    for (const FormSection& s : visible)
-        for (const FormChecklist& f : s.formChecklist)
-            if (!f.mainValue.isEmpty() && !f.feesLinkingValue->empty())
-                return f.feesLinkingValue.get();
-    return std::nullopt;
-}
-
-std::optional<qint64> wholePayableAmount(const bj::object& feeLink)
-{
-    const bj::value* v = feeLink.if_contains("payable_amount");
-    if (!v)
-        return std::nullopt;
-    if (v->is_int64())
-        return v->get_int64();
-    if (v->is_uint64()) {
-        if (v->get_uint64() > quint64(std::numeric_limits<qint64>::max()))
-            return std::nullopt;
-        return qint64(v->get_uint64());
-    }
-    if (v->is_double()) {
-        const double d = v->get_double();
-        // Only exact whole numbers inside the range of the amount.
-        if (!std::isfinite(d) || d != std::trunc(d) || std::fabs(d) > 9.0e15)
-            return std::nullopt;
-        return qint64(d);
-    }
-    return std::nullopt;
+    const QList<bj::object> rows = collectionFeeRows(visible);
+    return rows.isEmpty() ? std::nullopt : std::optional<bj::object>(rows.first());
 }
 
 QString payableAmountText(const bj::object& feeLink)
 {
-    if (const std::optional<qint64> whole = wholePayableAmount(feeLink))
+    if (const std::optional<qint64> whole = collectionPayableAmount(feeLink))
         return QString::number(*whole);
     const bj::value* v = feeLink.if_contains("payable_amount");
     if (!v || v->is_null())

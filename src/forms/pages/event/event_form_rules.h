@@ -15,10 +15,6 @@
 
 namespace vantel {
 
-// The sections the form page draws, in order: those with fields that their
-// own parent field shows (isSectionShownByParent).
-FormSections eventFormVisibleSections(const FormSections& sections);
-
 // The sections the preview shows: a section with subject groups as it is;
 // any other one when its parent field shows it, less the fields a controlling
 // field hides; sections left with neither fields nor groups are dropped.
@@ -27,10 +23,6 @@ FormSections eventPreviewSections(const FormSections& sections);
 // The first fee link among the answered fields of `visible`, in section and
 // field order; none when no answered field carries one.
 std::optional<boost::json::object> firstFeeLink(const FormSections& visible);
-
-// The fee link's "payable_amount" when it is a whole number (an integer, or
-// a number without a fractional part); none for anything else.
-std::optional<qint64> wholePayableAmount(const boost::json::object& feeLink);
 
 // The amount as the apply button shows it.
 QString payableAmountText(const boost::json::object& feeLink);

@@ -1,5 +1,6 @@
 #include "forms/pages/event/event_user_form_page.h"
 
+#include "forms/pages/collection/collection_preview_parts.h"
 #include "auth/providers.h"
 #include "core/async/latch.h"
 #include "core/l10n/localization.h"
@@ -130,7 +131,7 @@ EventUserFormPage::EventUserFormPage(const PageContext& c)
             o.buttonLabel = txLabel("preview");
             if (self->onSpot())
                 o.ownInputs = [self, instituteId]() -> QWidget* { return self ? self->buildDetails(instituteId) : new QWidget; };
-            o.visible = eventFormVisibleSections;
+            o.visible = collectionVisibleSections;
             o.onDone = [self, instituteId](const FormSections& sections) {
                 if (self)
                     self->openPreview(sections, instituteId);
@@ -248,7 +249,7 @@ SideEventUserFormPage::SideEventUserFormPage(const PageContext& c)
             RegistrationFormOptions o;
             o.title = event.sideEventTitle;
             o.buttonLabel = txLabel("preview");
-            o.visible = eventFormVisibleSections;
+            o.visible = collectionVisibleSections;
             o.onDone = [self, instituteId](const FormSections& sections) {
                 if (!self)
                     return;

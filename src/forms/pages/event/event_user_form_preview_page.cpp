@@ -1,3 +1,4 @@
+#include "forms/pages/collection/collection_preview_parts.h"
 #include "forms/pages/event/event_user_form_preview_page.h"
 
 #include "core/app/restart.h"
@@ -106,7 +107,7 @@ QCoro::Task<std::optional<Answered>> EventRegistrationPreview::apply()
     }
     // The gateway is asked for a whole number of rupees; anything else is
     // refused before a request is made.
-    const std::optional<qint64> amount = wholePayableAmount(*m_fee);
+    const std::optional<qint64> amount = collectionPayableAmount(*m_fee);
     if (!amount) {
         ui::successToast(this, tx("sww"), ui::AppColor::error);
         co_return std::nullopt;

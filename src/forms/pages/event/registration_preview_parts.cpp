@@ -4,6 +4,7 @@
 #include "core/l10n/localization.h"
 #include "core/layout/screen.h"
 #include "core/routing/router.h"
+#include "core/theme/theme_icons.h"
 #include "core/ui/theme/text_styles.h"
 #include "core/ui/widgets/my_image.h"
 #include "core/ui/widgets/toast.h"
@@ -55,12 +56,9 @@ QWidget* registrationPreviewHeader(const QString& title)
     auto* edit = new QToolButton;
     edit->setObjectName(u"editForm"_s);
     edit->setAutoRaise(true);
-    // A pencil in the warning colour (the icon set has no edit icon).
-    edit->setText(QString(QChar(0x270E)));
-    QFont pencil = edit->font();
-    pencil.setPixelSize(int(ScreenAdapter::w(22)));
-    edit->setFont(pencil);
-    edit->setStyleSheet(u"QToolButton { color: %1; }"_s.arg(ui::AppColor::warning.name()));
+    const int size = int(ScreenAdapter::w(22));
+    edit->setIcon(theme::themeIcon(theme::ThemeIcon::edit, ui::AppColor::warning, size));
+    edit->setIconSize(QSize(size, size));
     edit->setToolTip(tx("edit"));
     QObject::connect(edit, &QToolButton::clicked, box, [box] {
         if (Router* r = Router::of(box); r && r->canPop())

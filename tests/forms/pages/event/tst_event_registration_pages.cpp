@@ -5,6 +5,7 @@
 // payment page, a success without a payment page, an amount that is not a
 // whole number and a failed request.
 
+#include "forms/pages/collection/collection_preview_parts.h"
 #include "forms/form_test_support.h"
 #include "support/net/net_fixture.h"
 #include "forms/form_test_support.h"
@@ -168,7 +169,7 @@ private Q_SLOTS:
     void previewSectionsAndFee()
     {
         const FormSections form = registrationForm();
-        const FormSections shownOnForm = eventFormVisibleSections(form);
+        const FormSections shownOnForm = collectionVisibleSections(form);
         QStringList ids;
         for (const FormSection& s : shownOnForm)
             ids << s.id;
@@ -195,7 +196,7 @@ private Q_SLOTS:
                        {R"({"payable_amount":300.5})", {}},  {R"({"payable_amount":"300"})", {}},
                        {R"({"payable_amount":null})", {}},   {R"({"fee":1})", {}}};
         for (const auto& a : amounts)
-            QCOMPARE(wholePayableAmount(json::parse(std::string_view(a.link)).as_object()), a.whole);
+            QCOMPARE(collectionPayableAmount(json::parse(std::string_view(a.link)).as_object()), a.whole);
     }
 
     // An attendee sees only the form and hands on empty details; an
